@@ -1,0 +1,74 @@
+#pragma once
+// The app's persistent data folder: synchronous file access by name and
+// asynchronous reads whose results arrive on the main thread.
+//
+// Names are plain file names inside the folder; a name with a path separator
+// or ".." is refused, so stored data can never point a read or write outside
+// the folder. Writes go to a temporary file first and are renamed into place,
+// so a crash never leaves half a file.
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+using Bytes = std::vector<uint8_t>;
+
+struct FileInfo {
+  std::string name;
+  uint64_t size = 0;
+};
+
+class DataFolder {
+ public:
+  // Creates the folder when missing (logged when that fails).
+  explicit DataFolder(std::string path);
+  ~DataFolder();
+  DataFolder(const DataFolder&) = delete;
+  DataFolder& operator=(const DataFolder&) = delete;
+
+  const std::string& Path() const { return path_; }
+  static bool IsSafeName(const std::string& name);
+  std::string FullPath(const std::string& name) const;
+
+  bool Exists(const std::string& name) const;
+  std::optional<Bytes> Read(const std::string& name) const;
+  bool Write(const std::string& name, const Bytes& data);
+  bool WriteText(const std::string& name, const std::string& text);
+  std::optional<std::string> ReadText(const std::string& name) const;
+  bool Remove(const std::string& name);
+  std::vector<FileInfo> List() const;
+
+  // Reads on a worker thread; `done` runs on the main thread during a later
+  // Pump() with the bytes, or nullopt when the file is missing or unreadable.
+  void ReadAsync(const std::string& name, std::function<void(std::optional<Bytes>)> done);
+  // Delivers finished reads; the frame loop calls it once per frame.
+  void Pump();
+  // Blocks until every queued read has finished and been delivered (tests, shutdown).
+  void Drain();
+  size_t PendingReads() const;
+
+ private:
+  struct Job {
+    std::string name;
+    std::function<void(std::optional<Bytes>)> done;
+    std::optional<Bytes> result;
+  };
+  void WorkerLoop();
+
+  std::string path_;
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Job> queued_, finished_;
+  size_t inFlight_ = 0;
+  bool stopping_ = false;
+  std::thread worker_;
+};
+
+}  // namespace platform

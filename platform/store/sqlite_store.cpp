@@ -1,0 +1,124 @@
+#include "platform/store/sqlite_store.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+
+#include "platform/log/log.h"
+
+namespace platform {
+
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path) {
+  std::unique_ptr<SqliteStore> store(new SqliteStore(path));
+  std::error_code ec;
+  if (auto dir = std::filesystem::path(path).parent_path(); !dir.empty())
+    std::filesystem::create_directories(dir, ec);
+  if (store->TryOpen()) return store;
+
+  Log::Error("store: ", path, " is unreadable (", store->db_ ? sqlite3_errmsg(store->db_) : "cannot open",
+             "); moving it aside as ", path, ".corrupt and starting empty");
+  store->Close();
+  store->values_.clear();
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const std::string from = path + suffix;
+    if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, path + ".corrupt" + suffix, ec);
+  }
+  store->recovered_ = true;
+  if (!store->TryOpen()) {
+    Log::Error("store: cannot create ", path, "; settings will last for this run only");
+    store->Close();
+  }
+  return store;
+}
+
+SqliteStore::~SqliteStore() { Close(); }
+
+void SqliteStore::Close() {
+  sqlite3_finalize(upsert_);
+  sqlite3_finalize(remove_);
+  upsert_ = remove_ = nullptr;
+  if (db_) sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+bool SqliteStore::Exec(const char* sql) {
+  char* error = nullptr;
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) == SQLITE_OK) return true;
+  Log::Warn("store: ", error ? error : "error", " in: ", sql);
+  sqlite3_free(error);
+  return false;
+}
+
+bool SqliteStore::TryOpen() {
+  if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+    return false;
+  sqlite3_busy_timeout(db_, 2000);
+  // NORMAL in WAL mode keeps every commit safe from an app crash without a
+  // disk sync per write.
+  if (!Exec("PRAGMA journal_mode=WAL;") || !Exec("PRAGMA synchronous=NORMAL;")) return false;
+  if (!Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value);")) return false;
+
+  sqlite3_stmt* read = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT key, value, typeof(value) FROM prefs;", -1, &read, nullptr) != SQLITE_OK)
+    return false;
+  int rc;
+  while ((rc = sqlite3_step(read)) == SQLITE_ROW) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(read, 0));
+    if (!key) continue;
+    switch (sqlite3_column_type(read, 1)) {
+      case SQLITE_INTEGER: values_[key] = static_cast<int>(sqlite3_column_int64(read, 1)); break;
+      case SQLITE_FLOAT: values_[key] = static_cast<float>(sqlite3_column_double(read, 1)); break;
+      case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(read, 1));
+        values_[key] = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(read, 1)));
+        break;
+      }
+      default: Log::Warn("store: ignoring value of unknown type under key ", key);
+    }
+  }
+  sqlite3_finalize(read);
+  if (rc != SQLITE_DONE) return false;
+
+  return sqlite3_prepare_v2(db_, "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                                 "ON CONFLICT(key) DO UPDATE SET value = excluded.value;",
+                            -1, &upsert_, nullptr) == SQLITE_OK &&
+         sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1;", -1, &remove_, nullptr) == SQLITE_OK;
+}
+
+void SqliteStore::Write(const std::string& key, const StoredValue& value) {
+  values_[key] = value;
+  if (!upsert_) return;
+  sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  if (const int* i = std::get_if<int>(&value)) sqlite3_bind_int64(upsert_, 2, *i);
+  else if (const float* f = std::get_if<float>(&value)) sqlite3_bind_double(upsert_, 2, *f);
+  else {
+    const auto& s = std::get<std::string>(value);
+    sqlite3_bind_text(upsert_, 2, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+  }
+  if (sqlite3_step(upsert_) != SQLITE_DONE) Log::Error("store: cannot write ", key, ": ", sqlite3_errmsg(db_));
+  sqlite3_reset(upsert_);
+  sqlite3_clear_bindings(upsert_);
+}
+
+void SqliteStore::SetInt(const std::string& key, int value) { Write(key, value); }
+void SqliteStore::SetFloat(const std::string& key, float value) { Write(key, value); }
+void SqliteStore::SetString(const std::string& key, const std::string& value) { Write(key, value); }
+
+void SqliteStore::DeleteKey(const std::string& key) {
+  values_.erase(key);
+  if (!remove_) return;
+  sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  if (sqlite3_step(remove_) != SQLITE_DONE) Log::Error("store: cannot delete ", key, ": ", sqlite3_errmsg(db_));
+  sqlite3_reset(remove_);
+}
+
+void SqliteStore::DeleteAll() {
+  values_.clear();
+  if (db_) Exec("DELETE FROM prefs;");
+}
+
+void SqliteStore::Save() {
+  if (db_) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+}  // namespace platform
