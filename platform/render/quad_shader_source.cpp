@@ -78,8 +78,12 @@ void main() {
     float d = texel.r;
     float w = max(fwidth(d) * 0.75, 1.0 / 255.0);
     float fill = smoothstep(0.5 - w, 0.5 + w, d);
+    if (v_local.x <= 0.0) {
+      o_color = vec4(v_color.rgb, v_color.a * fill);
+      return;
+    }
     float outlineEdge = 0.5 - v_local.x * 0.5;
-    float outer = v_local.x > 0.0 ? smoothstep(outlineEdge - w, outlineEdge + w, d) : fill;
+    float outer = smoothstep(outlineEdge - w, outlineEdge + w, d);
     vec4 color = mix(vec4(v_shape.rgb, v_shape.a * v_color.a), v_color, fill);
     o_color = vec4(color.rgb, color.a * outer);
     return;
