@@ -1,0 +1,53 @@
+#pragma once
+// Runs a script against the engine and a host. Exit codes: 0 when every
+// command ran and every expectation held, 1 when an expectation failed, 2 for
+// a script error (unreadable file, unknown command, bad argument, a control
+// that cannot be pressed). Messages name the line.
+//
+// Later services add verbs (`sdk ...`, `ad close`) with AddVerb.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/script/script_command.h"
+#include "platform/script/script_host.h"
+#include "platform/script/state_dump.h"
+
+namespace platform {
+class Engine;
+}
+
+namespace platform::script {
+
+class ScriptRunner {
+ public:
+  // A verb handler returns an empty string, or the reason it failed (exit 2).
+  using VerbHandler = std::function<std::string(const Command&)>;
+
+  ScriptRunner(Engine& engine, ScriptHost& host, StateDump& dump);
+
+  void AddVerb(VerbShape shape, VerbHandler handler);
+  int RunFile(const std::string& path);
+  int RunText(const std::string& text);
+  // The last message (error or failed expectation), for tests.
+  const std::string& LastMessage() const { return message_; }
+
+ private:
+  struct Verb {
+    VerbShape shape;
+    VerbHandler handler;
+  };
+  int Execute(const Command& c);
+  int Fail(int code, const Command& c, const std::string& reason);
+  void AdvanceSeconds(double seconds);
+  void AddBuiltInVerbs();
+
+  Engine& engine_;
+  ScriptHost& host_;
+  StateDump& dump_;
+  std::vector<Verb> verbs_;
+  std::string message_;
+  bool quit_ = false;
+};
+
+}  // namespace platform::script

@@ -1,0 +1,33 @@
+#pragma once
+// The state dump: one JSON object describing the running game, for scripts'
+// `dump` and `expect`. The engine's own sections are built in; every other
+// service adds a section by name (ads, popups, gravity, events, ...).
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Engine;
+}
+
+namespace platform::script {
+
+using Json = nlohmann::ordered_json;
+
+class StateDump {
+ public:
+  using Section = std::function<Json()>;
+
+  explicit StateDump(Engine& engine) : engine_(engine) {}
+  // A later section of the same name replaces the earlier one.
+  void AddSection(const std::string& name, Section section);
+  Json Build() const;
+
+ private:
+  Json EngineSections() const;
+  Engine& engine_;
+  std::vector<std::pair<std::string, Section>> sections_;
+};
+
+}  // namespace platform::script
