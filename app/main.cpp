@@ -50,7 +50,9 @@ int main(int argc, char** argv) {
   }
   (void)headless;
 
-  platform::Engine engine({dataDir});
+  platform::EngineConfig config;
+  config.dataFolder = dataDir;
+  platform::Engine engine(config);
   content::RegisterEmptyScene(engine);
   engine.LoadSceneNow("Empty");
   engine.RunFrames(frames < 0 ? 60 : frames);
