@@ -1,0 +1,1 @@
+// Anchors the game library; the game folders add their sources to it.
