@@ -1,0 +1,207 @@
+#include "platform/input/input.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/core/engine.h"
+#include "platform/input/pointer_sink.h"
+#include "platform/log/log.h"
+#include "platform/settings/settings.h"
+
+namespace platform {
+namespace {
+
+void RegisterInputDefaults(Settings& settings) {
+  settings.RegisterDefaults("input", {
+      {"tilt", {{"degrees_per_second", 120.0}, {"degrees_per_point", 0.4},
+                {"smoothing_seconds", 0.08}, {"max_degrees", 180.0}}},
+      {"shake", {{"peak_g", 3.5}, {"seconds", 0.6}, {"frequency_hz", 6.0}}},
+  });
+}
+
+DesktopTiltConfig ReadTilt(const Settings& s) {
+  DesktopTiltConfig c;
+  c.degreesPerSecond = s.GetFloat("input.tilt.degrees_per_second", c.degreesPerSecond);
+  c.degreesPerPoint = s.GetFloat("input.tilt.degrees_per_point", c.degreesPerPoint);
+  c.smoothingSeconds = s.GetFloat("input.tilt.smoothing_seconds", c.smoothingSeconds);
+  c.maxDegrees = s.GetFloat("input.tilt.max_degrees", c.maxDegrees);
+  return c;
+}
+
+ShakeConfig ReadShake(const Settings& s) {
+  ShakeConfig c;
+  c.peakG = s.GetFloat("input.shake.peak_g", c.peakG);
+  c.seconds = s.GetFloat("input.shake.seconds", c.seconds);
+  c.frequencyHz = s.GetFloat("input.shake.frequency_hz", c.frequencyHz);
+  return c;
+}
+
+// The desktop tilt angle that reads as `g` (its x-y direction).
+float TiltAngleOf(Vec3 g) {
+  if (std::abs(g.x) < 1e-6f && std::abs(g.y) < 1e-6f) return 0;
+  return std::atan2(g.x, -g.y) * 180.0f / std::numbers::pi_v<float>;
+}
+
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+}  // namespace
+
+Input::Input(Engine& engine) : engine_(engine) {
+  Settings& settings = Settings::Of(engine);
+  RegisterInputDefaults(settings);
+  tilt_ = DesktopTilt(ReadTilt(settings));
+  shake_ = ShakeBurst(ReadShake(settings));
+}
+
+Input::~Input() = default;
+
+Input* Input::Find() {
+  Engine* engine = Engine::CurrentOrNull();
+  return engine ? engine->GetSystem<Input>() : nullptr;
+}
+
+AccelerationSource Input::Source() const {
+  if (injected_) return AccelerationSource::Injected;
+  if (accelerometer_.IsOpen() || sensorReading_) return AccelerationSource::Sensor;
+  return AccelerationSource::DesktopTilt;
+}
+
+bool Input::Shaking() const { return shake_.Active(engine_.GetTime().RealTimeSinceStart()); }
+
+void Input::SetAcceleration(Vec3 g) {
+  injected_ = g;
+  tilt_.SnapTo(TiltAngleOf(g));
+  acceleration_ = g + shake_.Offset(engine_.GetTime().RealTimeSinceStart());
+}
+
+void Input::ReleaseAcceleration() { injected_.reset(); }
+
+void Input::InjectShake() { shake_.Start(engine_.GetTime().RealTimeSinceStart()); }
+
+void Input::Inject(const InputEvent& event) {
+  if (const auto* app = std::get_if<AppInput>(&event)) {
+    ApplyApp(app->kind);
+    return;
+  }
+  queue_.push_back(event);
+}
+
+void Input::PrepareSdlHints() { SDL_SetHint(SDL_HINT_ACCELEROMETER_AS_JOYSTICK, "0"); }
+
+bool Input::OpenAccelerometer() {
+  const bool open = accelerometer_.Open();
+  translator_.SetAccelerometerInstance(open ? accelerometer_.InstanceId() : -1);
+  return open;
+}
+
+void Input::HandleSdlEvent(const SDL_Event& event) {
+  translated_.clear();
+  translator_.Translate(event, translated_);
+  for (const auto& e : translated_) Inject(e);
+}
+
+void Input::ApplyApp(AppEventKind kind) {
+  switch (kind) {
+    case AppEventKind::Quit:
+      engine_.Quit();
+      break;
+    case AppEventKind::EnterBackground:
+      // Nothing stays pressed while we are away: the release would never come.
+      keys_.ReleaseAll();
+      CancelPointers();
+      tiltDragging_ = false;
+      engine_.SetApplicationPaused(true);
+      break;
+    case AppEventKind::EnterForeground:
+      engine_.SetApplicationPaused(false);
+      break;
+  }
+}
+
+void Input::CancelPointers() {
+  std::vector<Pointer> lifted;
+  lifted.swap(pointers_);
+  for (const auto& p : lifted) {
+    lastPointer_ = p.position;
+    pointerReleased_ = true;
+    if (sink_) sink_->PointerUp(p.id, p.position);
+  }
+}
+
+void Input::ApplyPointer(const PointerInput& p) {
+  auto it = std::find_if(pointers_.begin(), pointers_.end(), [&](const Pointer& q) { return q.id == p.id; });
+  switch (p.phase) {
+    case PointerPhase::Down:
+      if (it != pointers_.end()) {  // a lost release: finish the old press first
+        if (sink_) sink_->PointerUp(p.id, it->position);
+        pointers_.erase(it);
+      }
+      pointers_.push_back({p.id, p.position});
+      pointerPressed_ = true;
+      if (sink_) sink_->PointerDown(p.id, p.position);
+      break;
+    case PointerPhase::Move:
+      if (it == pointers_.end()) return;
+      it->position = p.position;
+      if (sink_) sink_->PointerMove(p.id, p.position);
+      break;
+    case PointerPhase::Up:
+      if (it == pointers_.end()) return;
+      pointers_.erase(it);
+      lastPointer_ = p.position;
+      pointerReleased_ = true;
+      if (sink_) sink_->PointerUp(p.id, p.position);
+      break;
+  }
+}
+
+void Input::Apply(const InputEvent& event) {
+  std::visit(Overloaded{
+                 [&](const KeyInput& k) { keys_.Apply(k.key, k.down); },
+                 [&](const PointerInput& p) { ApplyPointer(p); },
+                 [&](const TiltDragInput& d) {
+                   if (d.phase == PointerPhase::Down) tiltDragging_ = true;
+                   else if (d.phase == PointerPhase::Up) tiltDragging_ = false;
+                   else if (tiltDragging_) tilt_.Drag(d.delta.x);
+                 },
+                 [&](const AccelerometerInput& a) { sensorReading_ = a.acceleration; },
+                 [&](const AppInput& a) { ApplyApp(a.kind); },
+             },
+             event);
+}
+
+void Input::FrameBegin() {
+  keys_.BeginFrame();
+  pointerPressed_ = pointerReleased_ = false;
+  std::vector<InputEvent> events;
+  events.swap(queue_);
+  for (const auto& e : events) Apply(e);
+
+  const Time& time = engine_.GetTime();
+  const double now = time.RealTimeSinceStart();
+  if (keys_.Pressed(Key::S)) shake_.Start(now);
+
+  if (accelerometer_.IsOpen())
+    if (auto reading = accelerometer_.Read()) sensorReading_ = reading;
+
+  Vec3 base;
+  if (Source() == AccelerationSource::Sensor) {
+    base = sensorReading_.value_or(Vec3{0, -1, 0});
+  } else {
+    tilt_.Update(keys_, time.UnscaledDeltaTime());
+    // Moving the virtual phone by hand takes over from an injected reading.
+    if (injected_ && tilt_.Touched()) injected_.reset();
+    base = injected_ ? *injected_ : tilt_.Acceleration();
+  }
+  acceleration_ = base + shake_.Offset(now);
+}
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+#pragma once
+// Whoever turns pointer presses into UI and object hits (the UI event
+// system). The input service forwards every pointer event to the registered
+// sink during its FrameBegin; positions are screen pixels, origin bottom-left.
+#include "platform/core/math_types.h"
+
+namespace platform {
+
+class PointerSink {
+ public:
+  virtual ~PointerSink() = default;
+  virtual void PointerDown(int pointerId, Vec2 screenPosition) = 0;
+  virtual void PointerMove(int pointerId, Vec2 screenPosition) = 0;
+  virtual void PointerUp(int pointerId, Vec2 screenPosition) = 0;
+};
+
+}  // namespace platform
