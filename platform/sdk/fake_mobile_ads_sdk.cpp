@@ -1,0 +1,44 @@
+#include "platform/sdk/fake_mobile_ads_sdk.h"
+
+namespace platform::sdk {
+
+void FakeMobileAdsSdk::Initialize(InitDone done) {
+  calls_->Record("Initialize");
+  inits_.push_back(std::move(done));
+}
+
+void FakeMobileAdsSdk::LoadAppOpenAd(const std::string& adUnitId, const AdRequest& /*request*/, AppOpenLoaded done) {
+  calls_->Record("LoadAppOpenAd", {adUnitId});
+  appOpenLoads_.push_back(std::move(done));
+}
+
+std::shared_ptr<NativeAdLoader> FakeMobileAdsSdk::CreateNativeAdLoader(const std::string& adUnitId) {
+  calls_->Record("CreateNativeAdLoader", {adUnitId});
+  auto loader = std::make_shared<FakeNativeAdLoader>(calls_, adUnitId);
+  loaders_.push_back(loader);
+  return loader;
+}
+
+std::shared_ptr<FakeAppOpenAd> FakeMobileAdsSdk::MakeAppOpenAd(ResponseInfo info) {
+  return std::make_shared<FakeAppOpenAd>(calls_, std::move(info));
+}
+
+std::shared_ptr<FakeNativeAd> FakeMobileAdsSdk::MakeNativeAd() { return std::make_shared<FakeNativeAd>(calls_); }
+
+bool FakeMobileAdsSdk::CompleteInitialize(const MobileAdsInitStatus& status) {
+  if (inits_.empty()) return false;
+  InitDone done = std::move(inits_.front());
+  inits_.pop_front();
+  if (done) done(status);
+  return true;
+}
+
+bool FakeMobileAdsSdk::CompleteAppOpenLoad(std::shared_ptr<AppOpenAd> ad, std::optional<AdError> error) {
+  if (appOpenLoads_.empty()) return false;
+  AppOpenLoaded done = std::move(appOpenLoads_.front());
+  appOpenLoads_.pop_front();
+  if (done) done(std::move(ad), std::move(error));
+  return true;
+}
+
+}  // namespace platform::sdk

@@ -1,0 +1,38 @@
+#pragma once
+// An append-only file of one JSON object per line in the data folder, the
+// record that the simulated analytics and attribution services keep.
+//
+// Each Append writes one whole line and flushes it, so a crash loses at most
+// the line being written and a reader never sees half of one. A file that
+// cannot be opened is logged once; later lines are dropped.
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+class DataFolder;
+}
+
+namespace platform::sdk {
+
+class JsonLinesFile {
+ public:
+  // `name` is a plain file name inside the data folder.
+  JsonLinesFile(DataFolder& folder, std::string name);
+
+  bool Append(const nlohmann::ordered_json& line);
+  const std::string& Name() const { return name_; }
+  size_t LinesWritten() const { return written_; }
+
+ private:
+  bool Open();
+
+  DataFolder& folder_;
+  std::string name_;
+  std::ofstream out_;
+  bool failed_ = false;
+  size_t written_ = 0;
+};
+
+}  // namespace platform::sdk
