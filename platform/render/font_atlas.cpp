@@ -6,8 +6,10 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "platform/log/log.h"
+#include "platform/render/distance_field.h"
 
 namespace platform {
 namespace {
@@ -31,10 +33,37 @@ std::vector<unsigned char> ReadFile(const std::string& path) {
 struct Bitmap {
   char32_t codepoint = 0;
   int face = 0;
+  int glyphIndex = 0;
+  bool rasterised = false;
   int width = 0, height = 0, xoff = 0, yoff = 0;
-  std::vector<unsigned char> pixels;
+  std::vector<uint8_t> pixels;
   int x = 0, y = 0;  // place in the atlas
 };
+
+int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+int CeilDiv(int a, int b) { return -FloorDiv(-a, b); }
+
+// Rasterises at twice the atlas resolution and turns the coverage into a
+// distance field; far faster than computing distances to the outline curves.
+bool RasteriseField(const stbtt_fontinfo& info, int glyphIndex, float scale, int padding, Bitmap& out) {
+  constexpr int kSupersample = 2;
+  const float fine = scale * kSupersample;
+  int ix0 = 0, iy0 = 0, ix1 = 0, iy1 = 0;
+  stbtt_GetGlyphBitmapBox(&info, glyphIndex, fine, fine, &ix0, &iy0, &ix1, &iy1);
+  if (ix1 <= ix0 || iy1 <= iy0) return false;
+  const int x0 = FloorDiv(ix0, kSupersample) - padding, y0 = FloorDiv(iy0, kSupersample) - padding;
+  const int x1 = CeilDiv(ix1, kSupersample) + padding, y1 = CeilDiv(iy1, kSupersample) + padding;
+  const int fineWidth = (x1 - x0) * kSupersample, fineHeight = (y1 - y0) * kSupersample;
+  std::vector<uint8_t> coverage(static_cast<size_t>(fineWidth) * fineHeight, 0);
+  const size_t origin = static_cast<size_t>(iy0 - y0 * kSupersample) * fineWidth + (ix0 - x0 * kSupersample);
+  stbtt_MakeGlyphBitmap(&info, coverage.data() + origin, ix1 - ix0, iy1 - iy0, fineWidth, fine, fine, glyphIndex);
+  out.pixels = DistanceFieldFromCoverage(coverage, fineWidth, fineHeight, kSupersample, static_cast<float>(padding));
+  out.width = x1 - x0;
+  out.height = y1 - y0;
+  out.xoff = x0;
+  out.yoff = y0;
+  return true;
+}
 
 }  // namespace
 
@@ -68,8 +97,6 @@ std::unique_ptr<FontAtlas> FontBaker::Bake(const FontAtlasDef& def) {
   auto atlas = std::unique_ptr<FontAtlas>(new FontAtlas());
   atlas->bakeSize_ = def.bakeSize;
   atlas->padding_ = std::max(1, def.padding);
-  const unsigned char onEdge = 128;
-  const float distScale = 128.f / static_cast<float>(atlas->padding_);
 
   std::array<float, 2> scale{};
   for (int f = 0; f < 2; ++f) scale[f] = stbtt_ScaleForMappingEmToPixels(&info[f], def.bakeSize);
@@ -81,40 +108,58 @@ std::unique_ptr<FontAtlas> FontBaker::Bake(const FontAtlasDef& def) {
     atlas->lineGap_ = gap * scale[0];
   }
 
-  std::vector<Bitmap> bitmaps;
+  // Every glyph of both faces, then the slow part (rasterising and distance
+  // fields) spread over a few threads; stb_truetype only reads the font.
+  std::vector<Bitmap> jobs;
   for (int f = 0; f < 2; ++f) {
-    FontAtlas::Face& face = atlas->faces_[f];
     for (const Range& range : kRanges) {
       for (char32_t cp = range.first; cp <= range.last; ++cp) {
         const int glyphIndex = stbtt_FindGlyphIndex(&info[f], static_cast<int>(cp));
         if (glyphIndex == 0 && cp != 0xFFFD) continue;
-        Glyph glyph;
-        int advance = 0, bearing = 0;
-        stbtt_GetGlyphHMetrics(&info[f], glyphIndex, &advance, &bearing);
-        glyph.advance = advance * scale[f];
-        Bitmap bitmap;
-        bitmap.codepoint = cp;
-        bitmap.face = f;
-        unsigned char* sdf = stbtt_GetGlyphSDF(&info[f], scale[f], glyphIndex, atlas->padding_, onEdge, distScale,
-                                               &bitmap.width, &bitmap.height, &bitmap.xoff, &bitmap.yoff);
-        if (sdf && bitmap.width > 0 && bitmap.height > 0) {
-          bitmap.pixels.assign(sdf, sdf + static_cast<size_t>(bitmap.width) * bitmap.height);
-          glyph.visible = true;
-          glyph.left = static_cast<float>(bitmap.xoff);
-          glyph.right = static_cast<float>(bitmap.xoff + bitmap.width);
-          glyph.top = static_cast<float>(-bitmap.yoff);
-          glyph.bottom = static_cast<float>(-(bitmap.yoff + bitmap.height));
-          bitmaps.push_back(std::move(bitmap));
-        }
-        if (sdf) stbtt_FreeSDF(sdf, nullptr);
-        if (cp < 128) {
-          face.ascii[cp] = glyph;
-          face.hasAscii[cp] = true;
-        } else {
-          face.others[cp] = glyph;
-        }
+        Bitmap job;
+        job.codepoint = cp;
+        job.face = f;
+        job.glyphIndex = glyphIndex;
+        jobs.push_back(std::move(job));
       }
     }
+  }
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+  auto work = [&](unsigned slice) {
+    for (size_t i = slice; i < jobs.size(); i += threads)
+      jobs[i].rasterised = RasteriseField(info[jobs[i].face], jobs[i].glyphIndex, scale[jobs[i].face],
+                                          atlas->padding_, jobs[i]);
+  };
+  {
+    std::vector<std::jthread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work, t);
+    work(0);
+  }
+
+  std::vector<Bitmap> bitmaps;
+  for (Bitmap& job : jobs) {
+    FontAtlas::Face& face = atlas->faces_[job.face];
+    Glyph glyph;
+    int advance = 0, bearing = 0;
+    stbtt_GetGlyphHMetrics(&info[job.face], job.glyphIndex, &advance, &bearing);
+    glyph.advance = advance * scale[job.face];
+    if (job.rasterised) {
+      glyph.visible = true;
+      glyph.left = static_cast<float>(job.xoff);
+      glyph.right = static_cast<float>(job.xoff + job.width);
+      glyph.top = static_cast<float>(-job.yoff);
+      glyph.bottom = static_cast<float>(-(job.yoff + job.height));
+    }
+    if (job.codepoint < 128) {
+      face.ascii[job.codepoint] = glyph;
+      face.hasAscii[job.codepoint] = true;
+    } else {
+      face.others[job.codepoint] = glyph;
+    }
+    if (job.rasterised) bitmaps.push_back(std::move(job));
+  }
+  for (int f = 0; f < 2; ++f) {
+    FontAtlas::Face& face = atlas->faces_[f];
     face.asciiKerning.assign(95 * 95, 0.f);
     for (int a = 0; a < 95; ++a)
       for (int b = 0; b < 95; ++b)

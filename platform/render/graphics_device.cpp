@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/log/log.h"
 #include "platform/render/gl_api.h"
@@ -39,6 +40,9 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::Create(const GraphicsDeviceDef& 
     Log::Error("render: cannot start SDL video: ", SDL_GetError());
     return nullptr;
   }
+  if (def.headless && std::string_view(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") != "offscreen")
+    Log::Warn("render: SDL video was started before the headless device; using the ", SDL_GetCurrentVideoDriver(),
+              " driver");
   auto device = std::unique_ptr<GraphicsDevice>(new GraphicsDevice());
   device->headless_ = def.headless;
 

@@ -7,6 +7,8 @@
 // Rules:
 // - Create() initialises SDL's video subsystem itself (and quits it again on
 //   destruction), so audio and input can initialise theirs independently.
+//   Headless, it must come before anything else starts SDL video, or SDL
+//   keeps the driver it already chose.
 // - Only one device at a time; every Texture, RenderTarget and Renderer2D
 //   must be used while it is alive and current. GL objects that outlive the
 //   device are dropped without touching GL.

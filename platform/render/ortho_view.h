@@ -13,7 +13,7 @@
 namespace platform {
 
 struct OrthoView {
-  Vec2 position;
+  Vec2 position{};
   // Half of the visible height in world units.
   float size = 5;
   int pixelWidth = 1080;

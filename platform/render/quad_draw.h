@@ -18,7 +18,7 @@ class ShaderProgram;
 enum class BlendMode { Alpha, Additive, Opaque };
 
 struct QuadDraw {
-  Affine2 transform;
+  Affine2 transform{};
   Vec2 size{1, 1};
   Vec2 pivot{0.5f, 0.5f};
   const Texture* texture = nullptr;  // nullptr draws solid colour

@@ -1,5 +1,7 @@
 #include "platform/render/quad_shader_source.h"
 
+#include <string>
+
 namespace platform::quad_shader {
 
 // a_extra.y selects what the fragment stage does with the quad:
@@ -42,16 +44,12 @@ uniform sampler2D u_texture;
 out vec4 o_color;
 )";
 
-const std::string_view kFragment = R"(#version 300 es
-precision highp float;
-in vec2 v_uv;
-in vec4 v_color;
-in vec2 v_local;
-flat in vec4 v_shape;
-flat in vec2 v_extra;
-uniform sampler2D u_texture;
-out vec4 o_color;
+namespace {
 
+// One source, three programs (QUAD_PROGRAM 0 textured, 1 shapes, 2 text):
+// the software rasteriser runs every branch of a shader for every pixel, so
+// plain sprites must not pay for the distance-field maths.
+constexpr std::string_view kFragmentBody = R"(
 float RoundedRectDistance(vec2 p, vec2 halfSize, float radius) {
   radius = min(radius, min(halfSize.x, halfSize.y));
   vec2 q = abs(p) - halfSize + radius;
@@ -68,33 +66,39 @@ float EllipseDistance(vec2 p, vec2 halfSize) {
 }
 
 void main() {
-  int mode = int(v_extra.y + 0.5);
   vec4 texel = texture(u_texture, v_uv);
-  if (mode == 0) {
-    o_color = texel * v_color;
-    return;
-  }
-  if (mode == 2) {
-    float d = texel.r;
-    float w = max(fwidth(d) * 0.75, 1.0 / 255.0);
-    float fill = smoothstep(0.5 - w, 0.5 + w, d);
-    if (v_local.x <= 0.0) {
-      o_color = vec4(v_color.rgb, v_color.a * fill);
-      return;
-    }
+#if QUAD_PROGRAM == 0
+  o_color = texel * v_color;
+#elif QUAD_PROGRAM == 2
+  float d = texel.r;
+  float w = max(fwidth(d) * 0.75, 1.0 / 255.0);
+  float fill = smoothstep(0.5 - w, 0.5 + w, d);
+  if (v_local.x <= 0.0) {
+    o_color = vec4(v_color.rgb, v_color.a * fill);
+  } else {
     float outlineEdge = 0.5 - v_local.x * 0.5;
     float outer = smoothstep(outlineEdge - w, outlineEdge + w, d);
     vec4 color = mix(vec4(v_shape.rgb, v_shape.a * v_color.a), v_color, fill);
     o_color = vec4(color.rgb, color.a * outer);
-    return;
   }
-  float d = mode == 3 ? EllipseDistance(v_local, v_shape.xy) : RoundedRectDistance(v_local, v_shape.xy, v_shape.z);
+#else
+  float d = v_extra.y > 2.5 ? EllipseDistance(v_local, v_shape.xy) : RoundedRectDistance(v_local, v_shape.xy, v_shape.z);
   if (v_shape.w > 0.0) d = abs(d + v_shape.w * 0.5) - v_shape.w * 0.5;
   float aa = max(fwidth(d), 1e-6);
   float soft = max(v_extra.x, 0.0);
   float coverage = 1.0 - smoothstep(-soft - aa * 0.5, aa * 0.5, d);
   o_color = texel * v_color * vec4(1.0, 1.0, 1.0, coverage);
+#endif
 }
 )";
+
+}  // namespace
+
+std::string BuiltInFragment(int program) {
+  std::string source(kFragmentPrelude);
+  source += "#define QUAD_PROGRAM " + std::to_string(program) + "\n";
+  source += kFragmentBody;
+  return source;
+}
 
 }  // namespace platform::quad_shader

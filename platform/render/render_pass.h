@@ -17,8 +17,8 @@ struct RenderPass {
   int width = 0;
   int height = 0;
   // World to clip space, e.g. OrthoView::WorldToClip().
-  Affine2 viewProjection;
-  std::optional<Color> clear;
+  Affine2 viewProjection{};
+  std::optional<Color> clear{};
 };
 
 }  // namespace platform

@@ -19,7 +19,7 @@ namespace platform {
 
 struct RichChar {
   char32_t codepoint = 0;
-  Color color;
+  Color color{};
   bool bold = false;
 };
 

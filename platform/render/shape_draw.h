@@ -16,7 +16,7 @@ namespace platform {
 enum class ShapeKind { RoundedRect, Ellipse };
 
 struct ShapeDraw {
-  Affine2 transform;
+  Affine2 transform{};
   Vec2 size{1, 1};
   Vec2 pivot{0.5f, 0.5f};
   ShapeKind kind = ShapeKind::RoundedRect;

@@ -15,7 +15,7 @@ class TextLayout;
 struct TextDraw {
   const FontAtlas* font = nullptr;
   const TextLayout* layout = nullptr;
-  Affine2 transform;
+  Affine2 transform{};
   // Multiplies every glyph's colour (fades).
   Color tint = Color::White();
   // Characters shown, counted as TextLayout::CharacterCount does; < 0 all.

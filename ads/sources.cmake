@@ -1,0 +1,3 @@
+list(APPEND ADS_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ads_control.cpp
+)

@@ -1,0 +1,65 @@
+#include "app/app_options.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace app {
+
+const char* Usage() {
+  return "usage: fizzmug [--version] [--headless] [--frames N] [--data-dir DIR] [--settings FILE]\n"
+         "               [--seed N] [--scene NAME] [--script FILE | --autoplay]\n";
+}
+
+ParsedOptions ParseOptions(int argc, const char* const* argv) {
+  ParsedOptions parsed;
+  AppOptions& o = parsed.options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) {
+        parsed.error = std::string(arg) + " needs a value";
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    auto number = [&](long& out) {
+      std::string text;
+      if (!value(text)) return false;
+      char* end = nullptr;
+      out = std::strtol(text.c_str(), &end, 10);
+      if (text.empty() || *end != '\0' || out < 0) {
+        parsed.error = std::string(arg) + " needs a whole number, not '" + text + "'";
+        return false;
+      }
+      return true;
+    };
+    long n = 0;
+    if (arg == "--version") o.version = true;
+    else if (arg == "--help" || arg == "-h") o.help = true;
+    else if (arg == "--headless") o.headless = true;
+    else if (arg == "--autoplay") o.autoplay = true;
+    else if (arg == "--frames") {
+      if (!number(n)) return parsed;
+      o.frames = static_cast<int>(n);
+    } else if (arg == "--seed") {
+      if (!number(n)) return parsed;
+      o.seed = static_cast<unsigned>(n);
+    } else if (arg == "--data-dir") {
+      if (!value(o.dataDir)) return parsed;
+    } else if (arg == "--settings") {
+      if (!value(o.settingsFile)) return parsed;
+    } else if (arg == "--script") {
+      if (!value(o.scriptFile)) return parsed;
+    } else if (arg == "--scene") {
+      if (!value(o.scene)) return parsed;
+    } else {
+      parsed.error = "unknown option " + std::string(arg);
+      return parsed;
+    }
+  }
+  if (o.autoplay && !o.scriptFile.empty()) parsed.error = "--script and --autoplay exclude each other";
+  return parsed;
+}
+
+}  // namespace app

@@ -1,0 +1,46 @@
+#pragma once
+// The running game: the engine with every service installed, the content
+// registered, and the frame loop in a window or headless.
+#include <cstdint>
+#include <memory>
+
+#include "app/app_options.h"
+
+namespace platform {
+class Engine;
+}
+
+namespace app {
+
+class PointerBridge;
+
+class GameApp {
+ public:
+  explicit GameApp(AppOptions options);
+  ~GameApp();
+  GameApp(const GameApp&) = delete;
+  GameApp& operator=(const GameApp&) = delete;
+
+  // Runs what the options ask for; returns the process exit code.
+  int Run();
+
+  // One frame: window events first, then the engine. Headless frames are on
+  // the virtual clock; a window paces them in real time.
+  void AdvanceFrame();
+  platform::Engine& Engine() { return *engine_; }
+  bool Headless() const { return options_.headless; }
+  const AppOptions& Options() const { return options_; }
+
+ private:
+  void Start();
+  int RunScript(const std::string& text, const std::string& origin);
+  int RunWindowed();
+  void PumpWindowEvents();
+
+  AppOptions options_;
+  std::unique_ptr<platform::Engine> engine_;
+  std::unique_ptr<PointerBridge> pointerBridge_;
+  uint64_t lastCounter_ = 0;
+};
+
+}  // namespace app

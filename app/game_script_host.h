@@ -1,0 +1,39 @@
+#pragma once
+// What scripts do to the running game: frames, presses on named controls,
+// the device and the picture.
+#include <string>
+
+#include "platform/script/script_host.h"
+
+namespace platform {
+class GameObject;
+}
+
+namespace app {
+
+class GameApp;
+
+class GameScriptHost final : public platform::script::ScriptHost {
+ public:
+  // Relative screenshot paths go into `pictureFolder` when it is set.
+  GameScriptHost(GameApp& app, std::string pictureFolder) : app_(app), pictureFolder_(std::move(pictureFolder)) {}
+
+  void AdvanceFrame() override;
+  std::string Press(const std::string& name) override;
+  std::string Release(const std::string& name) override;
+  std::string Click(const std::string& name) override;
+  void SetAcceleration(platform::Vec3 g) override;
+  void Shake() override;
+  void SetNetwork(bool online) override;
+  bool Screenshot(const std::string& path) override;
+
+ private:
+  // The one active object called `name` (or whose path ends with it), or why not.
+  platform::GameObject* FindControl(const std::string& name, std::string& why) const;
+  std::string PointerAt(const std::string& name, bool down);
+
+  GameApp& app_;
+  std::string pictureFolder_;
+};
+
+}  // namespace app

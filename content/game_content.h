@@ -1,0 +1,26 @@
+#pragma once
+// Everything the game registers with the engine at start: scenes, templates,
+// catalogues and art, the script hooks, and the built-in autoplay script.
+#include <string>
+
+namespace platform {
+class Engine;
+class Settings;
+namespace script {
+class StateDump;
+class ScriptRunner;
+}  // namespace script
+}  // namespace platform
+
+namespace content {
+
+void RegisterSettingsDefaults(platform::Settings& settings);
+void RegisterGameContent(platform::Engine& engine, bool headless);
+// The scene the game opens with.
+std::string StartScene();
+void AddGameScriptHooks(platform::Engine& engine, platform::script::StateDump& dump,
+                        platform::script::ScriptRunner& runner);
+// The script `fizzmug --autoplay` plays; screenshots go into the data folder.
+const std::string& AutoplayScript();
+
+}  // namespace content

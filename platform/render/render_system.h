@@ -1,0 +1,99 @@
+#pragma once
+// The engine service that draws the scene: every enabled camera, in order,
+// over the active objects on its layers, then the screen-space overlays
+// (the UI canvas) on top. Also takes screenshots and camera pictures.
+//
+// Rules:
+// - In a window it draws and presents once per frame, after LateUpdate.
+//   Headless it draws only when asked (Screenshot, CaptureScreen, a
+//   camera's Render); a scripted minute of play must not pay for frames
+//   nobody looks at.
+// - Without a graphics device (none could be made) everything except
+//   drawing still works: camera maths, sprites, particles, animation.
+// - Order: cameras with a render target first, then screen cameras, each
+//   group by depth; within a camera, lower sorting order first, then
+//   hierarchy order. Overlays follow in their order, each in its own pass
+//   in screen pixels (origin bottom-left).
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/system.h"
+#include "platform/render/graphics_device.h"
+#include "platform/render/image.h"
+#include "platform/render/render_pass.h"
+
+namespace platform {
+
+class Camera;
+class Engine;
+class Renderer2D;
+class RenderTarget;
+
+struct RenderSettings {
+  // false: no GL at all (unit tests of scene logic); the screen size is then
+  // device.width x device.height, or the reference size.
+  bool createDevice = true;
+  GraphicsDeviceDef device{};  // device.headless selects the offscreen surface
+};
+
+class RenderSystem : public System {
+ public:
+  // The pass is already begun in screen pixels; draw into it, do not End it.
+  using OverlayDrawer = std::function<void(Renderer2D& renderer, const RenderPass& pass)>;
+
+  // Adds a SpriteRegistry (unless there is one) and a RenderSystem.
+  static RenderSystem& Install(Engine& engine, const RenderSettings& settings = {});
+  static RenderSystem* Current();
+
+  RenderSystem(std::unique_ptr<GraphicsDevice> device, SurfaceSize fallbackScreen);
+  ~RenderSystem() override;
+
+  bool CanDraw() const { return renderer_ != nullptr; }
+  GraphicsDevice* Device() const { return device_.get(); }
+  Renderer2D* Renderer() const { return renderer_.get(); }
+
+  SurfaceSize ScreenSize() const;
+  // Headless or without a device: changes the screen size the game sees.
+  void ScreenSize(SurfaceSize size);
+  bool DrawsEveryFrame() const { return drawEveryFrame_; }
+  void DrawsEveryFrame(bool every) { drawEveryFrame_ = every; }
+
+  int AddOverlay(OverlayDrawer drawer, int order = 0);
+  void RemoveOverlay(int id);
+
+  // Draws the whole screen now (cameras and overlays) onto the default surface.
+  void RenderFrame();
+  // The whole screen drawn offscreen at `scale` times the screen size.
+  // Empty (logged) when nothing can draw.
+  Image CaptureScreen(int scale = 1, int channels = 4);
+  bool Screenshot(const std::string& path, int scale = 1);
+  // One camera into its own target, or the screen when it has none.
+  void RenderCamera(Camera& camera);
+  // One camera into a fresh width x height picture; the camera's own target
+  // is left alone. Empty (logged) when nothing can draw.
+  Image CaptureCamera(Camera& camera, int width, int height, int channels = 3);
+
+  void FrameEnd() override;
+
+ private:
+  struct Overlay {
+    int id;
+    int order;
+    OverlayDrawer drawer;
+  };
+  void DrawCamera(Camera& camera, const RenderTarget* target, SurfaceSize size);
+  void DrawOverlays(const RenderTarget* target, SurfaceSize size);
+  void DrawEverything(const RenderTarget* target, SurfaceSize size);
+
+  std::unique_ptr<GraphicsDevice> device_;
+  std::unique_ptr<Renderer2D> renderer_;
+  std::unique_ptr<RenderTarget> captureTarget_;
+  SurfaceSize fallbackScreen_;
+  bool drawEveryFrame_ = false;
+  std::vector<Overlay> overlays_;
+  int nextOverlayId_ = 1;
+};
+
+}  // namespace platform

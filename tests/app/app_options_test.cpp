@@ -1,0 +1,35 @@
+#include "app/app_options.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+app::ParsedOptions Parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "fizzmug");
+  return app::ParseOptions(static_cast<int>(args.size()), args.data());
+}
+
+TEST(AppOptions, ReadsEveryOption) {
+  auto p = Parse({"--headless", "--frames", "30", "--data-dir", "/tmp/d", "--settings", "s.json", "--seed", "7",
+                  "--scene", "GamePlay", "--script", "play.txt"});
+  ASSERT_EQ(p.error, "");
+  EXPECT_TRUE(p.options.headless);
+  EXPECT_EQ(p.options.frames, 30);
+  EXPECT_EQ(p.options.dataDir, "/tmp/d");
+  EXPECT_EQ(p.options.settingsFile, "s.json");
+  EXPECT_EQ(p.options.seed, 7u);
+  EXPECT_EQ(p.options.scene, "GamePlay");
+  EXPECT_EQ(p.options.scriptFile, "play.txt");
+}
+
+TEST(AppOptions, RejectsWhatItCannotUse) {
+  EXPECT_NE(Parse({"--frames"}).error, "");
+  EXPECT_NE(Parse({"--frames", "ten"}).error, "");
+  EXPECT_NE(Parse({"--frames", "-3"}).error, "");
+  EXPECT_NE(Parse({"--fly"}).error, "");
+  EXPECT_NE(Parse({"--autoplay", "--script", "x.txt"}).error, "");
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Opens the game in a real window under Xvfb, plays a short script and checks
+# the picture it took. Exit 77 (skipped) where there is no Xvfb.
+set -u
+game="$1"; script="$2"; out="$3"
+if ! command -v xvfb-run >/dev/null 2>&1; then
+  echo "skipped: xvfb-run is not installed (apt-get install xvfb)"
+  exit 77
+fi
+rm -rf "$out" && mkdir -p "$out"
+cd "$out" || exit 1
+xvfb-run -a -s "-screen 0 1280x1024x24" "$game" --data-dir "$out/data" --script "$script" || exit 1
+[ -s "$out/window_smoke.png" ] || { echo "no screenshot was written"; exit 1; }
+echo "window screenshot: $out/window_smoke.png"
