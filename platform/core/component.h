@@ -1,7 +1,7 @@
 #pragma once
 // Component: behaviour attached to a GameObject, driven by the engine.
 //
-// Callback order (see docs/ARCHITECTURE.md "Lifecycle" for the full rules):
+// Callback order (docs/LIFECYCLE.md has the full rules and examples):
 // - Awake: once, the first time the owner is active in the hierarchy (at once
 //   when added to an active object outside construction; at the end of the
 //   construction scope for templates and scenes; at first activation for an
@@ -14,9 +14,11 @@
 // - FixedUpdate every fixed step, Update and LateUpdate every frame, only for
 //   started, active and enabled components.
 // - OnDestroy: once, when the owner is really destroyed (end of frame), only
-//   for components that were awoken.
-// Routines started by a component stop when its object becomes inactive or is
-// destroyed. Timed calls (Invoke) stop only when the component is destroyed.
+//   for components that were awoken. A destroy request stops every other
+//   callback at once.
+// Routines started by a component stop when its object becomes inactive, when
+// a destroy is asked for, or when it is destroyed. Timed calls (Invoke) go on
+// while the object is inactive and stop when a destroy is asked for.
 #include <functional>
 #include <string>
 
@@ -45,6 +47,9 @@ class Component : public Object {
   bool IsActiveAndEnabled() const;
   bool IsAwake() const { return awoken_; }
   bool IsStarted() const { return started_; }
+  // Destroy() was asked for this component or its object: no more callbacks
+  // except OnDisable / OnDestroy at the end of the frame.
+  bool IsDestroyPending() const;
 
   template <class T>
   T* GetComponent() const;
@@ -91,7 +96,8 @@ class Component : public Object {
   bool enableCalled_ = false;  // between OnEnable and OnDisable
   bool started_ = false;
   bool startQueued_ = false;
-  bool destroyed_ = false;     // OnDestroy has run
+  bool destroyPending_ = false;  // Destroy(component) was asked for
+  bool destroyed_ = false;       // OnDestroy has run
   size_t engineIndex_ = static_cast<size_t>(-1);
 };
 

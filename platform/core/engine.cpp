@@ -8,6 +8,7 @@
 #include "platform/core/lifecycle.h"
 #include "platform/log/log.h"
 #include "platform/store/memory_store.h"
+#include "platform/store/sqlite_store.h"
 
 namespace platform {
 namespace {
@@ -32,17 +33,42 @@ Engine::Engine(EngineConfig config) : previous_(CurrentSlot()) {
     config.dataFolder = temporaryFolder_;
   }
   files_ = std::make_unique<DataFolder>(config.dataFolder);
-  store_ = std::make_unique<MemoryStore>();
+  if (!config.logFileName.empty()) {
+    if (DataFolder::IsSafeName(config.logFileName)) {
+      Log::SetFile(files_->FullPath(config.logFileName));
+      ownsLogFile_ = true;
+    } else {
+      Log::Warn("engine: log file name '", config.logFileName, "' is not a plain file name; console only");
+    }
+  }
+  if (config.storeFileName.empty()) {
+    store_ = std::make_unique<MemoryStore>();
+  } else if (DataFolder::IsSafeName(config.storeFileName)) {
+    store_ = SqliteStore::Open(files_->FullPath(config.storeFileName));
+  } else {
+    Log::Warn("engine: store file name '", config.storeFileName,
+              "' is not a plain file name; keeping settings in memory");
+    store_ = std::make_unique<MemoryStore>();
+  }
   clock_ = std::make_unique<ManualLocalClock>();
   activeScene_ = std::make_unique<Scene>("Untitled");
 }
 
 Engine::~Engine() {
   CurrentSlot() = this;  // teardown callbacks still see this engine
-  DestroyScene(*activeScene_);
-  DestroyScene(persistentScene_);
-  DestroyScene(prototypeScene_);
+  // Teardown callbacks may make objects (a singleton's Instance() recreating
+  // itself, say); go round until every scene is empty, within reason.
+  for (int pass = 0; pass < 8; ++pass) {
+    DestroyScene(*activeScene_);
+    DestroyScene(persistentScene_);
+    DestroyScene(prototypeScene_);
+    ProcessDestroyQueue();
+    if (activeScene_->Roots().empty() && persistentScene_.Roots().empty() && prototypeScene_.Roots().empty()) break;
+  }
   systems_.clear();
+  // Files in the data folder are closed before a temporary folder goes.
+  store_.reset();
+  if (ownsLogFile_) Log::SetFile("");
   files_.reset();
   if (!temporaryFolder_.empty()) {
     std::error_code ec;
@@ -113,18 +139,24 @@ void Engine::QueueStart(Component& c) {
 }
 
 void Engine::QueueDestroy(GameObject& o) {
-  // Callbacks stop at once; the memory goes at the end of the frame.
+  // Callbacks, routines and timed calls stop at once; OnDisable / OnDestroy
+  // and the memory go at the end of the frame.
   std::vector<GameObject*> stack{&o};
   while (!stack.empty()) {
     GameObject* g = stack.back();
     stack.pop_back();
     g->destroyPending_ = true;
+    for (auto& c : g->components_) Lifecycle::StopScheduled(*c);
     for (auto& child : g->children_) stack.push_back(child.get());
   }
   destroyObjects_.emplace_back(&o);
 }
 
-void Engine::QueueDestroy(Component& c) { destroyComponents_.emplace_back(&c); }
+void Engine::QueueDestroy(Component& c) {
+  c.destroyPending_ = true;
+  Lifecycle::StopScheduled(c);
+  destroyComponents_.emplace_back(&c);
+}
 
 template <class Fn>
 void Engine::ForEachComponent(Fn&& fn) {
@@ -175,9 +207,12 @@ void Engine::SwitchScene(const std::string& name) {
   ProcessDestroyQueue();
   activeScene_ = std::make_unique<Scene>(name);
   Log::Info("scene: ", name);
-  ConstructionScope scope(*this);
-  SceneBuilder builder = it->second;  // a builder may register scenes
-  builder(*activeScene_);
+  {
+    ConstructionScope scope(*this);
+    SceneBuilder builder = it->second;  // a builder may register scenes
+    builder(*activeScene_);
+  }
+  for (auto& s : systems_) s->SceneLoaded(name);
 }
 
 bool Engine::LoadSceneNow(const std::string& name) {
@@ -191,8 +226,10 @@ bool Engine::LoadSceneNow(const std::string& name) {
 }
 
 void Engine::Frame(double realDelta) {
+  const double realBefore = time_.RealTimeSinceStart();
   const int fixedSteps = time_.BeginFrame(realDelta);
-  clock_->Advance(time_.UnscaledDeltaTime());
+  tweens_.BeginFrame();
+  clock_->Advance(time_.RealTimeSinceStart() - realBefore);  // in double: no float drift over hours
   files_->Pump();
   for (auto& s : systems_) s->FrameBegin();
 
@@ -203,10 +240,12 @@ void Engine::Frame(double realDelta) {
   }
 
   RunStartPhase();
+  time_.inFixedStep_ = true;
   for (int i = 0; i < fixedSteps; ++i) {
     ForEachComponent([](Component& c) { c.FixedUpdate(); });
     for (auto& s : systems_) s->FixedStep(time_.FixedDeltaTime());
   }
+  time_.inFixedStep_ = false;
   ForEachComponent([](Component& c) { c.Update(); });
   invokes_.Tick();
   routines_.Tick();

@@ -7,15 +7,18 @@
 //
 // One frame (Frame()):
 //   1. clocks advance; systems' FrameBegin (input, file reads, SDK reports)
-//   2. a scene switch asked for earlier happens now
+//   2. a scene switch asked for earlier happens now (systems' SceneUnloading,
+//      old scene destroyed, builder, new objects woken, systems' SceneLoaded)
 //   3. start phase: Start of every component enabled since the last frame
 //   4. fixed steps: FixedUpdate of components, then systems' FixedStep
+//      (inside them Time::DeltaTime() is the fixed step)
 //   5. Update of components
 //   6. timed calls, then routines
 //   7. tweens
 //   8. LateUpdate of components
 //   9. systems' FrameEnd (layout, drawing when asked)
 //  10. deferred destruction
+// docs/LIFECYCLE.md spells out the order of the component callbacks.
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +43,12 @@ class GameObject;
 struct EngineConfig {
   // Empty: a fresh temporary folder that is removed with the engine (tests).
   std::string dataFolder;
+  // A plain file name in the data folder that receives every log line as
+  // well (the game sets one); empty: console only.
+  std::string logFileName = {};
+  // A plain file name in the data folder for the persisted key-value store
+  // (SQLite; the game sets one); empty: a store in memory (tests).
+  std::string storeFileName = {};
 };
 
 class Engine {
@@ -164,6 +173,7 @@ class Engine {
   int constructionDepth_ = 0;
   bool paused_ = false;
   bool quitRequested_ = false;
+  bool ownsLogFile_ = false;
   Engine* previous_ = nullptr;
 };
 

@@ -187,12 +187,16 @@ void GameObject::Destroy(GameObject* object) {
 }
 
 void GameObject::Destroy(Component* component) {
-  if (!component || component->destroyed_) return;
+  if (!component || component->destroyed_ || component->destroyPending_) return;
   Engine::Current().QueueDestroy(*component);
 }
 
 void GameObject::DestroyImmediate(GameObject* object) {
   if (object) Lifecycle::DestroyNow(*object);
+}
+
+void GameObject::DestroyImmediate(Component* component) {
+  if (component && !component->destroyed_) Lifecycle::DestroyComponentNow(*component);
 }
 
 GameObject* GameObject::Find(const std::string& name) {

@@ -5,8 +5,10 @@
 //
 // Rules:
 // - Create objects with GameObject::Create; never delete them. Destroy() is
-//   deferred to the end of the frame (callbacks on a pending object stop at
-//   once); DestroyImmediate() is for scene teardown and tests.
+//   deferred to the end of the frame: callbacks, routines and timed calls of
+//   a pending object or component stop at once, OnDisable / OnDestroy run at
+//   the end of the frame and handles read as empty afterwards.
+//   DestroyImmediate() is for scene teardown, singletons and tests.
 // - Keep Handle<GameObject> / Handle<T> between objects, never raw pointers
 //   that outlive the current call.
 // - SetActive runs the activation or deactivation callbacks of the whole
@@ -110,6 +112,7 @@ class GameObject final : public Object {
   static void Destroy(GameObject* object);
   static void Destroy(Component* component);
   static void DestroyImmediate(GameObject* object);
+  static void DestroyImmediate(Component* component);
 
   // First active object with this name in any loaded scene, or nullptr.
   static GameObject* Find(const std::string& name);

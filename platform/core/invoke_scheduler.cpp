@@ -5,6 +5,14 @@
 #include "platform/core/time.h"
 
 namespace platform {
+namespace {
+
+// Delays arrive as floats (0.1f is 0.10000000149 s): without some slack a
+// call of 0.1 s would wait for the seventh frame at 60 fps instead of the
+// sixth. Ten microseconds is far below any frame.
+constexpr double kTimeTolerance = 1e-5;
+
+}  // namespace
 
 void InvokeScheduler::Add(ObjectId owner, const std::string& name, float delay, std::function<void()> fn) {
   calls_.push_back({owner, name, time_.TimeSinceStart() + std::max(0.f, delay), nextOrder_++, std::move(fn)});
@@ -29,7 +37,7 @@ void InvokeScheduler::Tick() {
   const double now = time_.TimeSinceStart();
   std::vector<std::pair<double, uint64_t>> due;
   for (const auto& c : calls_)
-    if (!c.cancelled && c.due <= now + 1e-9) due.emplace_back(c.due, c.order);
+    if (!c.cancelled && c.due <= now + kTimeTolerance) due.emplace_back(c.due, c.order);
   std::sort(due.begin(), due.end());
   // A call may cancel or add others; look each one up again before running it.
   for (const auto& [when, order] : due) {

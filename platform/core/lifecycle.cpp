@@ -25,7 +25,12 @@ void Lifecycle::Sync(Component& component) {
   Engine& engine = Engine::Current();
   if (engine.Constructing() || component.destroyed_ || !component.owner_) return;
   Handle<Component> self(&component);
-  auto active = [&] { return component.owner_->ActiveInHierarchy() && !component.owner_->IsDestroyPending(); };
+  // A destroy-pending component counts as inactive: toggling its object
+  // before the frame ends must not wake or re-enable it.
+  auto active = [&] {
+    return component.owner_->ActiveInHierarchy() && !component.owner_->IsDestroyPending() &&
+           !component.destroyPending_;
+  };
 
   if (active() && !component.awoken_) {
     component.awoken_ = true;
@@ -54,9 +59,16 @@ void Lifecycle::SyncSubtree(GameObject& root) {
     if (c) Sync(*c);
 }
 
-void Lifecycle::DestroyComponentNow(Component& component) {
+void Lifecycle::StopScheduled(Component& component) {
   Engine& engine = Engine::Current();
+  engine.Routines().StopAll(component.Id());
+  engine.Invokes().CancelAll(component.Id());
+}
+
+void Lifecycle::DestroyComponentNow(Component& component) {
   Handle<Component> self(&component);
+  component.destroyPending_ = true;
+  StopScheduled(component);
   if (component.enableCalled_) {
     component.enableCalled_ = false;
     component.OnDisable();
@@ -68,8 +80,7 @@ void Lifecycle::DestroyComponentNow(Component& component) {
     if (!self) return;
   }
   component.destroyed_ = true;
-  engine.Routines().StopAll(component.Id());
-  engine.Invokes().CancelAll(component.Id());
+  StopScheduled(component);  // OnDisable / OnDestroy may have scheduled more
   if (GameObject* owner = component.owner_) {
     auto& list = owner->components_;
     for (auto it = list.begin(); it != list.end(); ++it) {
@@ -83,7 +94,9 @@ void Lifecycle::DestroyComponentNow(Component& component) {
 }
 
 void Lifecycle::DestroyNow(GameObject& object) {
-  Engine& engine = Engine::Current();
+  // Taken first: a callback below may free the object (DestroyImmediate of an
+  // ancestor), and a reference to freed memory cannot make a handle.
+  Handle<GameObject> self(&object);
   std::vector<Handle<GameObject>> objects;
   CollectObjects(object, objects);
   for (auto& o : objects)
@@ -92,7 +105,16 @@ void Lifecycle::DestroyNow(GameObject& object) {
   std::vector<Handle<Component>> components;
   CollectComponents(object, components);
   for (auto& c : components)
-    if (c) Sync(*c);  // OnDisable for everything that was enabled
+    if (c) StopScheduled(*c);
+  // OnDisable for the whole subtree, then OnDestroy for the whole subtree,
+  // parent before children. Not through Sync: that waits while a
+  // construction scope is open, and teardown must not.
+  for (auto& c : components) {
+    if (c && c->enableCalled_) {
+      c->enableCalled_ = false;
+      c->OnDisable();
+    }
+  }
   for (auto& c : components) {
     if (c && c->awoken_ && !c->destroyed_) {
       c->destroyed_ = true;
@@ -102,12 +124,10 @@ void Lifecycle::DestroyNow(GameObject& object) {
   for (auto& c : components) {
     if (!c) continue;
     c->destroyed_ = true;
-    engine.Routines().StopAll(c->Id());
-    engine.Invokes().CancelAll(c->Id());
+    StopScheduled(*c);
   }
-  Handle<GameObject> self(&object);
   if (!self) return;  // an OnDestroy already freed it
-  std::unique_ptr<GameObject> owned = object.DetachFromParent();
+  std::unique_ptr<GameObject> owned = self->DetachFromParent();
   owned.reset();
 }
 

@@ -15,6 +15,8 @@ class Lifecycle {
   // Runs OnDisable and OnDestroy for the subtree, then frees it.
   static void DestroyNow(GameObject& object);
   static void DestroyComponentNow(Component& component);
+  // Stops the component's routines and cancels its timed calls.
+  static void StopScheduled(Component& component);
 };
 
 }  // namespace platform

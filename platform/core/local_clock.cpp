@@ -1,5 +1,6 @@
 #include "platform/core/local_clock.h"
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -17,6 +18,17 @@ int64_t DaysFromCivil(int y, int m, int d) {
 }
 
 constexpr int64_t kEpochShift = 0;
+
+int DaysInMonth(int y, int m) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  return m == 2 && leap ? 29 : kDays[m - 1];
+}
+
+// Stored text is outside input: "2/30/2026" is refused, not rolled over into March.
+bool ValidDate(int y, int mo, int d) {
+  return y >= 1 && y <= 9999 && mo >= 1 && mo <= 12 && d >= 1 && d <= DaysInMonth(y, mo);
+}
 
 void CivilFromDays(int64_t z, int& y, int& m, int& d) {
   z += 306;
@@ -67,8 +79,7 @@ std::optional<LocalDateTime> LocalDateTime::ParseCultureString(const std::string
   int mo, d, y, h, mi, s;
   char ampm[3] = {0};
   if (std::sscanf(text.c_str(), "%d/%d/%d %d:%d:%d %2s", &mo, &d, &y, &h, &mi, &s, ampm) != 7) return std::nullopt;
-  if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 1 || h > 12 || mi < 0 || mi > 59 || s < 0 || s > 59)
-    return std::nullopt;
+  if (!ValidDate(y, mo, d) || h < 1 || h > 12 || mi < 0 || mi > 59 || s < 0 || s > 59) return std::nullopt;
   const std::string marker(ampm);
   if (marker != "AM" && marker != "PM") return std::nullopt;
   h %= 12;
@@ -86,8 +97,7 @@ std::optional<LocalDateTime> LocalDateTime::ParseIso(const std::string& text) {
   int y, mo, d, h, mi, s;
   char tail = 0;
   if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6) return std::nullopt;
-  if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59)
-    return std::nullopt;
+  if (!ValidDate(y, mo, d) || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59) return std::nullopt;
   return FromSerialSeconds(LocalDateTime{y, mo, d, h, mi, s}.ToSerialSeconds());
 }
 
@@ -101,7 +111,8 @@ LocalDateTime SystemLocalClock::Now() const {
 }
 
 LocalDateTime ManualLocalClock::Now() const {
-  return LocalDateTime::FromSerialSeconds(base_ + static_cast<int64_t>(elapsed_));
+  // The tolerance keeps 60 frames of 1/60 s from reading as 0.999... s.
+  return LocalDateTime::FromSerialSeconds(base_ + static_cast<int64_t>(std::floor(elapsed_ + 1e-6)));
 }
 
 void ManualLocalClock::Set(LocalDateTime moment) {

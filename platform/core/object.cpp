@@ -10,14 +10,16 @@ struct Slot {
   uint32_t generation = 1;
 };
 
-// Index 0 is reserved so that a zeroed ObjectId never resolves.
+// Index 0 is reserved so that a zeroed ObjectId never resolves. The tables
+// are never freed: an Object in static storage (a benchmark's engine, say)
+// may die after every function-local static has been destroyed.
 std::vector<Slot>& Slots() {
-  static std::vector<Slot> slots(1);
-  return slots;
+  static auto* slots = new std::vector<Slot>(1);
+  return *slots;
 }
 std::vector<uint32_t>& FreeList() {
-  static std::vector<uint32_t> free;
-  return free;
+  static auto* free = new std::vector<uint32_t>();
+  return *free;
 }
 
 }  // namespace

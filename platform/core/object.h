@@ -10,6 +10,7 @@
 //   outlives a whole Engine (tests create many) still reads as empty.
 // - Main thread only.
 #include <cstdint>
+#include <type_traits>
 
 namespace platform {
 
@@ -36,15 +37,21 @@ class Object {
   ObjectId id_;
 };
 
-// Weak, generation-checked reference. Copyable, comparable, cheap.
+// Weak, generation-checked reference. Copyable, comparable, cheap. It keeps
+// the id and the pointer it was made from and hands out the pointer only
+// while the id still resolves, so Get() works where T is only declared.
 template <class T>
 class Handle {
  public:
   Handle() = default;
   Handle(std::nullptr_t) {}
-  Handle(T* target) : id_(target ? target->Id() : ObjectId{}) {}
+  Handle(T* target) : id_(target ? target->Id() : ObjectId{}), target_(target) {}
+  // A handle to a derived type converts to a handle to its base.
+  template <class U>
+    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
+  Handle(const Handle<U>& other) : id_(other.Id()), target_(other.Get()) {}
 
-  T* Get() const { return static_cast<T*>(Object::Resolve(id_)); }
+  T* Get() const { return Object::Resolve(id_) ? target_ : nullptr; }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }
@@ -52,12 +59,13 @@ class Handle {
   // True when the handle was ever set, alive or not (a "plain reference test").
   bool IsSet() const { return static_cast<bool>(id_); }
   ObjectId Id() const { return id_; }
-  void Reset() { id_ = {}; }
+  void Reset() { *this = Handle(); }
 
   friend bool operator==(const Handle& a, const Handle& b) { return a.id_ == b.id_; }
 
  private:
   ObjectId id_;
+  T* target_ = nullptr;  // only read while id_ resolves
 };
 
 }  // namespace platform

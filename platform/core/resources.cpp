@@ -11,19 +11,27 @@ GameObject* Template::Prototype() {
     Engine& engine = Engine::Current();
     Engine::ConstructionScope scope(engine);
     GameObject* root = GameObject::Create(name_, &engine.PrototypeHolder());
-    recipe_(*root);
+    if (recipe_) recipe_(*root);
     prototype_ = root;
   }
   return prototype_.Get();
 }
 
 void Resources::Register(const std::string& path, Recipe recipe) {
-  auto t = std::make_unique<Template>();
-  t->path_ = path;
+  auto& slot = templates_[path];
+  if (slot) {
+    // Registered again: callers may hold the Template*, so it stays; only the
+    // recipe changes, and the prototype is rebuilt on next use.
+    if (GameObject* old = slot->prototype_.Get()) GameObject::DestroyImmediate(old);
+    slot->prototype_.Reset();
+    slot->recipe_ = std::move(recipe);
+    return;
+  }
+  slot = std::make_unique<Template>();
+  slot->path_ = path;
   const size_t slash = path.rfind('/');
-  t->name_ = slash == std::string::npos ? path : path.substr(slash + 1);
-  t->recipe_ = std::move(recipe);
-  templates_[path] = std::move(t);
+  slot->name_ = slash == std::string::npos ? path : path.substr(slash + 1);
+  slot->recipe_ = std::move(recipe);
 }
 
 Template* Resources::Load(const std::string& path) {
@@ -37,7 +45,7 @@ Template* Resources::Load(const std::string& path) {
 
 GameObject* Resources::Build(Template& source, GameObject* parent) {
   GameObject* root = GameObject::Create(source.name_, parent);
-  source.recipe_(*root);
+  if (source.recipe_) source.recipe_(*root);
   return root;
 }
 

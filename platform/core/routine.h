@@ -7,14 +7,19 @@
 //     co_await platform::WaitRealSeconds{1};  // ignores the time scale
 //     co_await platform::WaitUntil{[&] { return self.ready; }};
 //     co_await OtherRoutine();                // runs the child to its end first
+//     std::optional<platform::Bytes> data =
+//         co_await platform::ReadFileAsync{"avatar_0.png"};  // read_file_async.h
 //   }
 //   component.StartRoutine(Blink(*this));
 //
 // Rules: a started routine runs at once up to its first wait; waits are checked
-// once per frame in the routine phase (after Update). A wait of N seconds
-// resumes in the first frame whose time is at least start + N. A routine is
-// destroyed when it ends, when stopped, or when its component's object becomes
-// inactive or is destroyed. Never capture references to locals of the caller.
+// once per frame in the routine phase (after Update), and no wait ends in the
+// frame it began (so NextFrame, WaitSeconds{0} and an already-true WaitUntil
+// all resume in the next frame). A wait of N seconds resumes in the first
+// frame whose time is at least start + N. A routine is destroyed when it
+// ends, when stopped, or when its component's object becomes inactive, is
+// asked to be destroyed, or is destroyed. Never capture references to locals
+// of the caller.
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -82,7 +87,8 @@ using RoutineId = uint64_t;
 struct WaitAwaiter {
   WaitState state;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) noexcept { h.promise().wait = std::move(state); }
+  // Copied, not moved: an awaiter kept in a variable may be awaited again.
+  void await_suspend(Routine::Handle h) noexcept { h.promise().wait = state; }
   void await_resume() const noexcept {}
 };
 

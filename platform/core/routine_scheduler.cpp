@@ -2,10 +2,28 @@
 
 #include <algorithm>
 
+#include "platform/core/component.h"
 #include "platform/core/time.h"
 
 namespace platform {
 namespace {
+
+// Waits are often given as floats (0.1f is 0.10000000149 s); the slack keeps
+// such a wait from slipping a frame. Ten microseconds is far below any frame.
+constexpr double kTimeTolerance = 1e-5;
+
+// The owner's own rules stop its routines at once; this catches whatever
+// slipped past them (an owner freed without teardown, a state change made
+// while a construction scope held the callbacks back).
+bool OwnerCanRun(ObjectId owner) {
+  if (!owner) return true;  // an engine-wide routine with no owner
+  Object* object = Object::Resolve(owner);
+  if (!object) return false;
+  const auto* component = dynamic_cast<const Component*>(object);
+  if (!component) return true;  // a plain Object owner: alive is enough
+  const GameObject* o = component->Owner();
+  return o && o->ActiveInHierarchy() && !component->IsDestroyPending();
+}
 
 // Relative waits become absolute in the frame they begin; each wait also
 // remembers that frame, because no wait may end in the frame it began.
@@ -19,8 +37,8 @@ bool WaitOver(const WaitState& wait, const Time& time) {
   switch (wait.kind) {
     case WaitKind::None:
     case WaitKind::Frame: return true;
-    case WaitKind::ScaledSeconds: return time.TimeSinceStart() >= wait.until - 1e-9;
-    case WaitKind::RealSeconds: return time.RealTimeSinceStart() >= wait.until - 1e-9;
+    case WaitKind::ScaledSeconds: return time.TimeSinceStart() >= wait.until - kTimeTolerance;
+    case WaitKind::RealSeconds: return time.RealTimeSinceStart() >= wait.until - kTimeTolerance;
     case WaitKind::Until: return !wait.condition || wait.condition();
   }
   return true;
@@ -45,8 +63,10 @@ RoutineId RoutineScheduler::Start(ObjectId owner, Routine routine) {
   RoutineEntry& ref = *entry;
   entries_.push_back(std::move(entry));
   Resume(ref);
+  // Read before Collect, which frees an entry that already ended.
+  const RoutineId id = ref.stopped ? 0 : ref.id;
   if (!ticking_) Collect();
-  return ref.stopped || !ref.root ? 0 : ref.id;
+  return id;
 }
 
 void RoutineScheduler::Resume(RoutineEntry& entry) {
@@ -80,8 +100,13 @@ void RoutineScheduler::Tick() {
   for (size_t i = 0; i < count; ++i) {
     RoutineEntry& entry = *entries_[i];
     if (entry.stopped) continue;
+    if (!OwnerCanRun(entry.owner)) {
+      entry.stopped = true;
+      continue;
+    }
     if (entry.waitFrame >= time_.FrameCount()) continue;
     if (!WaitOver(entry.current.promise().wait, time_)) continue;
+    if (entry.stopped) continue;  // a WaitUntil condition may stop its own routine
     Resume(entry);
   }
   ticking_ = false;

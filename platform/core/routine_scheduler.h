@@ -25,6 +25,8 @@ class RoutineScheduler {
   explicit RoutineScheduler(const Time& time) : time_(time) {}
   ~RoutineScheduler();
 
+  // `owner` is the component the routine belongs to, or a zero id for an
+  // engine-wide routine that only ends or is stopped.
   RoutineId Start(ObjectId owner, Routine routine);
   void Stop(RoutineId id);
   void StopAll(ObjectId owner);

@@ -2,6 +2,8 @@
 // An engine-wide service with hooks into the frame (physics, rendering,
 // input, audio, SDK pumps). Systems are owned by the Engine and outlive every
 // scene object, so components may reach them in their destructors.
+#include <string>
+
 namespace platform {
 
 class System {
@@ -15,6 +17,8 @@ class System {
   virtual void FrameEnd() {}
   // Just before the active scene's objects are destroyed by a scene switch.
   virtual void SceneUnloading() {}
+  // After a scene switch: the new scene is built and its objects are awake.
+  virtual void SceneLoaded(const std::string& /*name*/) {}
 };
 
 }  // namespace platform

@@ -8,7 +8,7 @@ int Time::BeginFrame(double realDelta) {
   // A long stall (debugger, slow disk) must not turn into a burst of physics.
   constexpr double kMaxDelta = 0.25;
   constexpr int kMaxFixedSteps = 8;
-  realDelta = std::clamp(realDelta, 0.0, kMaxDelta);
+  realDelta = realDelta >= 0 ? std::min(realDelta, kMaxDelta) : 0.0;  // NaN too
   ++frameCount_;
   unscaledDeltaTime_ = static_cast<float>(realDelta);
   realTime_ += realDelta;

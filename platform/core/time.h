@@ -11,14 +11,18 @@ namespace platform {
 
 class Time {
  public:
-  float DeltaTime() const { return deltaTime_; }
+  // Scaled seconds of this frame; inside the fixed steps, the fixed step.
+  float DeltaTime() const { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
   float UnscaledDeltaTime() const { return unscaledDeltaTime_; }
   double TimeSinceStart() const { return time_; }
   double RealTimeSinceStart() const { return realTime_; }
   float TimeScale() const { return timeScale_; }
-  void TimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+  // Negative or not-a-number: 0.
+  void TimeScale(float scale) { timeScale_ = scale >= 0 ? scale : 0; }
   float FixedDeltaTime() const { return fixedDeltaTime_; }
-  void FixedDeltaTime(float step) { fixedDeltaTime_ = step > 0 ? step : fixedDeltaTime_; }
+  // Ignored unless a positive, finite step of at most one second.
+  void FixedDeltaTime(float step) { fixedDeltaTime_ = step > 0 && step <= 1 ? step : fixedDeltaTime_; }
+  bool InFixedStep() const { return inFixedStep_; }
   int TargetFrameRate() const { return targetFrameRate_; }
   void TargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : 60; }
   int64_t FrameCount() const { return frameCount_; }
@@ -27,6 +31,8 @@ class Time {
   int BeginFrame(double realDelta);
 
  private:
+  friend class Engine;
+  bool inFixedStep_ = false;
   float deltaTime_ = 0, unscaledDeltaTime_ = 0;
   double time_ = 0, realTime_ = 0;
   float timeScale_ = 1;

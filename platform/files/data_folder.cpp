@@ -42,7 +42,15 @@ std::optional<Bytes> DataFolder::Read(const std::string& name) const {
     Log::Warn("files: refusing to read unsafe name '", name, "'");
     return std::nullopt;
   }
-  std::ifstream in(FullPath(name), std::ios::binary);
+  return ReadQuietly(FullPath(name));
+}
+
+std::optional<Bytes> DataFolder::ReadQuietly(const std::string& fullPath) {
+  // Runs on the worker thread too, so it must not log (the log is the main
+  // thread's) and touches nothing of the folder object.
+  std::error_code ec;
+  if (fullPath.empty() || !fs::is_regular_file(fullPath, ec)) return std::nullopt;  // missing, or a folder
+  std::ifstream in(fullPath, std::ios::binary);
   if (!in) return std::nullopt;
   Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return std::nullopt;
@@ -62,18 +70,26 @@ bool DataFolder::Write(const std::string& name, const Bytes& data) {
   }
   const std::string target = FullPath(name);
   const std::string temp = target + ".tmp";
+  std::error_code ec;
+  if (!fs::is_directory(path_, ec)) {
+    // Removed while the game runs (a user clearing storage): make it again.
+    fs::create_directories(path_, ec);
+    if (ec) Log::Error("files: cannot create data folder ", path_, ": ", ec.message());
+  }
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    out.close();  // a failed flush shows only here
     if (!out) {
       Log::Error("files: cannot write ", target);
+      fs::remove(temp, ec);
       return false;
     }
   }
-  std::error_code ec;
   fs::rename(temp, target, ec);
   if (ec) {
     Log::Error("files: cannot replace ", target, ": ", ec.message());
+    fs::remove(temp, ec);
     return false;
   }
   return true;
@@ -100,9 +116,14 @@ std::vector<FileInfo> DataFolder::List() const {
 }
 
 void DataFolder::ReadAsync(const std::string& name, std::function<void(std::optional<Bytes>)> done) {
+  // An unsafe name is refused here, on the caller's thread (the worker must
+  // not log), and travels the queue with an empty path so that its "missing"
+  // answer keeps its place in the order.
+  const bool safe = IsSafeName(name);
+  if (!safe) Log::Warn("files: refusing to read unsafe name '", name, "'");
   {
     std::lock_guard lock(mutex_);
-    queued_.push_back({name, std::move(done), std::nullopt});
+    queued_.push_back({safe ? FullPath(name) : std::string(), std::move(done), std::nullopt});
   }
   wake_.notify_one();
 }
@@ -116,7 +137,7 @@ void DataFolder::WorkerLoop() {
     queued_.pop_front();
     ++inFlight_;
     lock.unlock();
-    job.result = Read(job.name);
+    job.result = ReadQuietly(job.path);
     lock.lock();
     --inFlight_;
     finished_.push_back(std::move(job));
@@ -131,7 +152,7 @@ void DataFolder::Pump() {
     ready.swap(finished_);
   }
   for (auto& job : ready)
-    if (job.done) job.done(std::move(job.result));
+    if (job.done) job.done(std::move(job.result));  // may queue more reads: the lock is free
 }
 
 void DataFolder::Drain() {

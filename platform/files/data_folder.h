@@ -2,7 +2,8 @@
 // The app's persistent data folder: synchronous file access by name and
 // asynchronous reads whose results arrive on the main thread.
 //
-// Names are plain file names inside the folder; a name with a path separator
+// A missing folder is created (at construction, and again before a write if
+// it has gone). Names are plain file names inside the folder; a name with a path separator
 // or ".." is refused, so stored data can never point a read or write outside
 // the folder. Writes go to a temporary file first and are renamed into place,
 // so a crash never leaves half a file.
@@ -46,7 +47,9 @@ class DataFolder {
   std::vector<FileInfo> List() const;
 
   // Reads on a worker thread; `done` runs on the main thread during a later
-  // Pump() with the bytes, or nullopt when the file is missing or unreadable.
+  // Pump() with the bytes, or nullopt when the file is missing or unreadable
+  // or the name is unsafe (refused and logged at once). Reads finish in the
+  // order they were asked for.
   void ReadAsync(const std::string& name, std::function<void(std::optional<Bytes>)> done);
   // Delivers finished reads; the frame loop calls it once per frame.
   void Pump();
@@ -56,11 +59,12 @@ class DataFolder {
 
  private:
   struct Job {
-    std::string name;
+    std::string path;  // full path, made on the main thread
     std::function<void(std::optional<Bytes>)> done;
     std::optional<Bytes> result;
   };
   void WorkerLoop();
+  static std::optional<Bytes> ReadQuietly(const std::string& fullPath);
 
   std::string path_;
   mutable std::mutex mutex_;

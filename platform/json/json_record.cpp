@@ -1,7 +1,6 @@
 #include "platform/json/json_record.h"
 
 #include <charconv>
-#include <cstdlib>
 
 #include "platform/log/log.h"
 
@@ -9,12 +8,16 @@ namespace platform::json {
 
 double FloatToJsonNumber(float value) {
   if (!std::isfinite(value)) return 0.0;  // JSON has no NaN or infinity
+  // from_chars, unlike strtod, ignores the C locale's decimal separator.
   char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf - 1, value);
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
   if (ec != std::errc()) return value;
-  *end = '\0';
-  return std::strtod(buf, nullptr);
+  double shortest = value;
+  if (std::from_chars(buf, end, shortest).ec != std::errc()) return value;
+  return shortest;
 }
+
+std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 bool Parse(std::string_view text, Json& out, std::string_view what) {
   if (text.empty()) {

@@ -14,7 +14,11 @@
 // shortest text that reads back to the same 32-bit float. Reading accepts any
 // JSON number for any numeric field, leaves missing or mistyped fields as they
 // were, and never throws: malformed text is logged and Read returns false.
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -103,14 +107,37 @@ bool FromValue(const Json& json, T& out) {
     else return false;
     return true;
   } else if constexpr (std::is_integral_v<T>) {
+    // Any JSON number: fractions round to the nearest integer, values beyond
+    // the field's range clamp to it.
     if (!json.is_number()) return false;
-    const double d = json.get<double>();
-    if (!std::isfinite(d)) return false;
-    out = json.is_number_float() ? static_cast<T>(std::llround(d)) : json.get<T>();
+    using Limits = std::numeric_limits<T>;
+    if (json.is_number_unsigned()) {
+      const auto u = json.get<uint64_t>();
+      out = u > static_cast<uint64_t>(Limits::max()) ? Limits::max() : static_cast<T>(u);
+    } else if (json.is_number_integer()) {
+      const auto i = json.get<int64_t>();
+      if constexpr (std::is_signed_v<T>)
+        out = static_cast<T>(std::clamp<int64_t>(i, Limits::min(), Limits::max()));
+      else
+        out = i < 0 ? T(0) : (static_cast<uint64_t>(i) > static_cast<uint64_t>(Limits::max()) ? Limits::max()
+                                                                                                : static_cast<T>(i));
+    } else {
+      const double d = json.get<double>();
+      if (std::isnan(d)) return false;
+      const double r = std::round(d);
+      if (r <= static_cast<double>(Limits::min())) out = Limits::min();
+      else if (r >= static_cast<double>(Limits::max())) out = Limits::max();
+      else out = static_cast<T>(r);
+    }
     return true;
   } else if constexpr (std::is_floating_point_v<T>) {
     if (!json.is_number()) return false;
-    out = static_cast<T>(json.get<double>());
+    const double d = json.get<double>();
+    if constexpr (std::is_same_v<T, float>)
+      out = std::isfinite(d) ? static_cast<float>(std::clamp(d, -double(FLT_MAX), double(FLT_MAX)))
+                             : static_cast<float>(d);
+    else
+      out = static_cast<T>(d);
     return true;
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (!json.is_string()) return false;
@@ -120,7 +147,7 @@ bool FromValue(const Json& json, T& out) {
     if (!json.is_object()) return false;
     auto num = [&](const char* k, float& f) {
       auto it = json.find(k);
-      if (it != json.end() && it->is_number()) f = static_cast<float>(it->template get<double>());
+      if (it != json.end()) FromValue(*it, f);
     };
     if constexpr (std::is_same_v<T, Color>) {
       num("r", out.r), num("g", out.g), num("b", out.b), num("a", out.a);
@@ -151,9 +178,13 @@ bool FromValue(const Json& json, T& out) {
 bool Parse(std::string_view text, Json& out, std::string_view what = "json");
 void LogWrongShape(std::string_view what);
 
+// Text that is not valid UTF-8 is written with replacement characters
+// rather than failing: Write never throws.
+std::string Dump(const Json& json);
+
 template <class T>
 std::string Write(const T& record) {
-  return ToValue(record).dump();
+  return Dump(ToValue(record));
 }
 
 template <class T>

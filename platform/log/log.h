@@ -4,6 +4,10 @@
 // Usage: platform::Log::Warn("store: cannot open ", path, ": ", reason);
 // Arguments are streamed, so any type with operator<< works. Nothing in the
 // game depends on what is logged; tests may install a sink to look at it.
+// Info goes to stdout, warnings and errors to stderr. Safe to call from any
+// thread (lines never interleave). The game's Engine opens the log file in
+// the data folder (EngineConfig::logFileName); a file past 1 MiB when opened
+// is kept as "<name>.1" and a fresh one begun.
 #include <functional>
 #include <sstream>
 #include <string>

@@ -2,38 +2,89 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <filesystem>
 
 #include "platform/log/log.h"
+#include "platform/store/wal_checkpointer.h"
 
 namespace platform {
 
-std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path) {
+namespace {
+
+// A log of this many pages (4 KiB each) is copied back by the worker.
+constexpr int kCheckpointPages = 500;  // also in sqlite_store.h
+
+// Result codes that mean the file itself is bad, as opposed to busy, full or
+// out of memory, where moving it aside would throw good data away.
+bool FileIsBad(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_FORMAT:
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_ERROR:  // e.g. a "prefs" table of another shape
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {}
+
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, int busyMilliseconds) {
   std::unique_ptr<SqliteStore> store(new SqliteStore(path));
+  store->busyMilliseconds_ = busyMilliseconds;
   std::error_code ec;
   if (auto dir = std::filesystem::path(path).parent_path(); !dir.empty())
     std::filesystem::create_directories(dir, ec);
-  if (store->TryOpen()) return store;
-
-  Log::Error("store: ", path, " is unreadable (", store->db_ ? sqlite3_errmsg(store->db_) : "cannot open",
-             "); moving it aside as ", path, ".corrupt and starting empty");
-  store->Close();
-  store->values_.clear();
-  for (const char* suffix : {"", "-wal", "-shm"}) {
-    const std::string from = path + suffix;
-    if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, path + ".corrupt" + suffix, ec);
-  }
-  store->recovered_ = true;
-  if (!store->TryOpen()) {
-    Log::Error("store: cannot create ", path, "; settings will last for this run only");
+  int rc = store->TryOpen();
+  if (rc != SQLITE_OK && FileIsBad(rc)) {
+    Log::Error("store: ", path, " is unreadable (", sqlite3_errstr(rc), "); moving it aside as ", path,
+               ".corrupt and starting empty");
     store->Close();
+    store->values_.clear();
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      const std::string from = path + suffix;
+      if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, path + ".corrupt" + suffix, ec);
+    }
+    store->recovered_ = true;
+    rc = store->TryOpen();
   }
+  if (rc != SQLITE_OK) {
+    Log::Error("store: cannot open ", path, " (", sqlite3_errstr(rc), "); settings will last for this run only");
+    store->Close();
+    store->values_.clear();
+    return store;
+  }
+  store->checkpointer_ = std::make_unique<WalCheckpointer>(path);
+  sqlite3_wal_hook(store->db_, &SqliteStore::OnWalCommit, store.get());  // replaces the built-in checkpoints
   return store;
 }
 
 SqliteStore::~SqliteStore() { Close(); }
 
+int SqliteStore::OnWalCommit(void* self, sqlite3* /*db*/, const char* /*name*/, int pages) {
+  // Once per kCheckpointPages of growth, not on every commit: waking the
+  // worker costs a system call, and while it catches up the log keeps growing.
+  auto* store = static_cast<SqliteStore*>(self);
+  if (pages < store->walPages_) store->nextCheckpointAt_ = kCheckpointPages;  // the log started over
+  store->walPages_ = pages;
+  if (pages >= store->nextCheckpointAt_ && store->checkpointer_) {
+    store->checkpointer_->Request();
+    store->nextCheckpointAt_ = pages + kCheckpointPages;
+  }
+  return SQLITE_OK;
+}
+
 void SqliteStore::Close() {
+  checkpointer_.reset();  // before the connection closes, which checkpoints once more itself
   sqlite3_finalize(upsert_);
   sqlite3_finalize(remove_);
   upsert_ = remove_ = nullptr;
@@ -49,25 +100,34 @@ bool SqliteStore::Exec(const char* sql) {
   return false;
 }
 
-bool SqliteStore::TryOpen() {
-  if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-    return false;
-  sqlite3_busy_timeout(db_, 2000);
+int SqliteStore::TryOpen() {
+  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  auto failed = [this] {
+    const int code = sqlite3_extended_errcode(db_);
+    return code == SQLITE_OK ? SQLITE_ERROR : code;
+  };
+  sqlite3_busy_timeout(db_, busyMilliseconds_);
   // NORMAL in WAL mode keeps every commit safe from an app crash without a
   // disk sync per write.
-  if (!Exec("PRAGMA journal_mode=WAL;") || !Exec("PRAGMA synchronous=NORMAL;")) return false;
-  if (!Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value);")) return false;
+  if (!Exec("PRAGMA journal_mode=WAL;") || !Exec("PRAGMA synchronous=NORMAL;")) return failed();
+  if (!Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value);")) return failed();
 
   sqlite3_stmt* read = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT key, value, typeof(value) FROM prefs;", -1, &read, nullptr) != SQLITE_OK)
-    return false;
-  int rc;
+  if (sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs;", -1, &read, nullptr) != SQLITE_OK) return failed();
   while ((rc = sqlite3_step(read)) == SQLITE_ROW) {
-    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(read, 0));
-    if (!key) continue;
+    const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(read, 0));
+    if (!keyText) continue;
+    // With its length: a key may hold any byte, NUL included.
+    const std::string key(keyText, static_cast<size_t>(sqlite3_column_bytes(read, 0)));
     switch (sqlite3_column_type(read, 1)) {
       case SQLITE_INTEGER: values_[key] = static_cast<int>(sqlite3_column_int64(read, 1)); break;
-      case SQLITE_FLOAT: values_[key] = static_cast<float>(sqlite3_column_double(read, 1)); break;
+      case SQLITE_FLOAT: {
+        // Another writer may have stored a double beyond float range.
+        const double d = sqlite3_column_double(read, 1);
+        values_[key] = static_cast<float>(std::clamp(d, -double(FLT_MAX), double(FLT_MAX)));
+        break;
+      }
       case SQLITE_TEXT: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(read, 1));
         values_[key] = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(read, 1)));
@@ -77,12 +137,15 @@ bool SqliteStore::TryOpen() {
     }
   }
   sqlite3_finalize(read);
-  if (rc != SQLITE_DONE) return false;
+  if (rc != SQLITE_DONE) return rc;
 
-  return sqlite3_prepare_v2(db_, "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-                                 "ON CONFLICT(key) DO UPDATE SET value = excluded.value;",
-                            -1, &upsert_, nullptr) == SQLITE_OK &&
-         sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1;", -1, &remove_, nullptr) == SQLITE_OK;
+  if (sqlite3_prepare_v2(db_,
+                         "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                         "ON CONFLICT(key) DO UPDATE SET value = excluded.value;",
+                         -1, &upsert_, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1;", -1, &remove_, nullptr) != SQLITE_OK)
+    return failed();
+  return SQLITE_OK;
 }
 
 void SqliteStore::Write(const std::string& key, const StoredValue& value) {

@@ -10,10 +10,25 @@ namespace {
 
 template <class V>
 TweenHandle ToImpl(std::function<V()> getter, std::function<void(V)> setter, V end, float duration) {
-  auto start = std::make_shared<V>();
-  return Manager().Create(
-      duration, [getter, start] { *start = getter(); },
-      [setter, start, end](float t) { setter(Lerp(*start, end, t)); });
+  struct Leg {
+    V from{}, to{};
+    bool begun = false;
+  };
+  auto leg = std::make_shared<Leg>();
+  leg->to = end;
+  // The manager calls begin once, and again at each new leg of an
+  // incremental loop, which goes on by the same distance again.
+  auto begin = [getter, leg] {
+    if (!leg->begun) {
+      leg->from = getter();
+      leg->begun = true;
+      return;
+    }
+    const V next = Lerp(leg->from, leg->to, 2.f);
+    leg->from = leg->to;
+    leg->to = next;
+  };
+  return Manager().Create(duration, begin, [setter, leg](float t) { setter(Lerp(leg->from, leg->to, t)); });
 }
 
 // Object shortcuts read and write through a handle, so a tween never touches

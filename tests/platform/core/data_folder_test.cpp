@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/files/data_folder.h"
+#include "platform/json/json_record.h"
+#include "tests/platform/core/log_capture.h"
+#include "tests/platform/core/temp_folder.h"
+
+using namespace platform;
+using platform::testkit::LogCapture;
+using platform::testkit::TempFolder;
+
+namespace {
+
+std::string Text(const std::optional<Bytes>& bytes) {
+  return bytes ? std::string(bytes->begin(), bytes->end()) : "<none>";
+}
+
+class DataFolderTest : public ::testing::Test {
+ protected:
+  TempFolder temp;
+  DataFolder folder{temp.File("data")};
+};
+
+TEST_F(DataFolderTest, AMissingFolderIsCreatedAtStartAndAgainBeforeAWrite) {
+  EXPECT_TRUE(std::filesystem::is_directory(temp.File("data")));
+  DataFolder nested(temp.File("a/b/c"));
+  EXPECT_TRUE(std::filesystem::is_directory(temp.File("a/b/c")));
+
+  std::filesystem::remove_all(folder.Path());
+  EXPECT_TRUE(folder.WriteText("notifications", "[]"));
+  EXPECT_EQ(folder.ReadText("notifications"), "[]");
+}
+
+TEST_F(DataFolderTest, WritesReplaceWholeFilesAndLeaveNoTemporaries) {
+  ASSERT_TRUE(folder.WriteText("avatar_0.png", "first"));
+  ASSERT_TRUE(folder.WriteText("avatar_0.png", "second"));
+  ASSERT_TRUE(folder.Write("blob", Bytes{0, 1, 2, 255}));
+  EXPECT_EQ(folder.ReadText("avatar_0.png"), "second");
+  EXPECT_EQ(folder.Read("blob"), (Bytes{0, 1, 2, 255}));
+  auto files = folder.List();
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_EQ(files[0].name, "avatar_0.png");
+  EXPECT_EQ(files[0].size, 6u);
+  EXPECT_TRUE(folder.Exists("blob"));
+  EXPECT_TRUE(folder.Remove("blob"));
+  EXPECT_FALSE(folder.Exists("blob"));
+  EXPECT_FALSE(folder.Read("blob"));
+  EXPECT_FALSE(folder.Remove("blob"));
+}
+
+TEST_F(DataFolderTest, NamesThatCouldLeaveTheFolderAreRefused) {
+  std::filesystem::create_directories(temp.File("data/sub"));
+  const std::string names[] = {"", ".", "..", "../escape", "sub/inner", "/etc/passwd", "a\\b",
+                               std::string("nul\0byte", 8)};
+  for (const auto& name : names) {
+    SCOPED_TRACE(name);
+    LogCapture capture;
+    EXPECT_FALSE(DataFolder::IsSafeName(name));
+    EXPECT_FALSE(folder.WriteText(name, "x"));
+    EXPECT_FALSE(folder.Read(name));
+    EXPECT_FALSE(folder.Exists(name));
+    EXPECT_FALSE(folder.Remove(name));
+    EXPECT_TRUE(capture.Has("unsafe"));
+  }
+  EXPECT_FALSE(std::filesystem::exists(temp.File("escape")));
+  EXPECT_TRUE(DataFolder::IsSafeName("..hidden but inside"));
+  EXPECT_FALSE(folder.Read("sub"));  // a folder is not a file
+}
+
+TEST_F(DataFolderTest, AsyncReadsArriveOnlyThroughPumpAndInTheOrderAsked) {
+  ASSERT_TRUE(folder.WriteText("one", "1"));
+  ASSERT_TRUE(folder.WriteText("two", "2"));
+  std::vector<std::string> got;
+  auto collect = [&](std::optional<Bytes> b) { got.push_back(Text(b)); };
+  folder.ReadAsync("one", collect);
+  folder.ReadAsync("missing", collect);
+  {
+    LogCapture capture;
+    folder.ReadAsync("../two", collect);
+    EXPECT_TRUE(capture.Has("unsafe"));
+  }
+  folder.ReadAsync("two", collect);
+  EXPECT_TRUE(got.empty());  // nothing arrives outside Pump
+  EXPECT_EQ(folder.PendingReads(), 4u);
+  folder.Drain();
+  EXPECT_EQ(got, (std::vector<std::string>{"1", "<none>", "<none>", "2"}));
+  EXPECT_EQ(folder.PendingReads(), 0u);
+}
+
+TEST_F(DataFolderTest, AReadAskedForInsideACallbackArrivesOnALaterPump) {
+  ASSERT_TRUE(folder.WriteText("one", "1"));
+  std::vector<std::string> got;
+  folder.ReadAsync("one", [&](std::optional<Bytes> b) {
+    got.push_back(Text(b));
+    folder.ReadAsync("one", [&](std::optional<Bytes> again) { got.push_back("again " + Text(again)); });
+  });
+  folder.Drain();
+  EXPECT_EQ(got, (std::vector<std::string>{"1"}));
+  folder.Drain();
+  EXPECT_EQ(got, (std::vector<std::string>{"1", "again 1"}));
+}
+
+struct Settings {
+  int volume = 5;
+  template <class V>
+  void Fields(V& v) {
+    v("volume", volume);
+  }
+};
+
+TEST_F(DataFolderTest, ARecordFileThatIsNotJsonIsLoggedAndReadAsEmpty) {
+  ASSERT_TRUE(folder.WriteText("settings.json", "volume = 11"));
+  LogCapture capture;
+  Settings s;
+  EXPECT_FALSE(json::Read(folder.ReadText("settings.json").value_or(""), s, "settings.json"));
+  EXPECT_EQ(s.volume, 5);
+  EXPECT_TRUE(capture.Has("settings.json"));
+}
+
+TEST(EngineDataFolder, FramesDeliverFinishedReadsAndATestFolderGoesWithTheEngine) {
+  std::string path;
+  {
+    Engine engine;
+    path = engine.Files().Path();
+    ASSERT_TRUE(engine.Files().WriteText("a", "x"));
+    std::string got;
+    engine.Files().ReadAsync("a", [&](std::optional<Bytes> b) { got = Text(b); });
+    while (engine.Files().PendingReads() > 0 && got.empty()) engine.RunFrames(1);
+    EXPECT_EQ(got, "x");
+  }
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+}  // namespace
