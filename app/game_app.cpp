@@ -42,15 +42,14 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) { Start(); }
 GameApp::~GameApp() {
   if (auto* input = platform::Input::Find()) input->SetPointerSink(nullptr);
   engine_.reset();
-  platform::Log::SetFile("");
 }
 
 void GameApp::Start() {
   platform::EngineConfig config;
   config.dataFolder = options_.dataDir.empty() ? DefaultDataFolder() : options_.dataDir;
+  config.logFileName = "fizzmug.log";
   engine_ = std::make_unique<platform::Engine>(config);
   platform::Engine& engine = *engine_;
-  platform::Log::SetFile(engine.Files().FullPath("fizzmug.log"));
 
   // Settings first: every service reads its own when it is created.
   auto& settings = platform::Settings::Of(engine);

@@ -167,6 +167,14 @@ void Engine::ForEachComponent(Fn&& fn) {
   }
 }
 
+// By index over the count at the start: a hook may add a system (a service
+// made on first use), which joins from the next walk on.
+template <class Fn>
+void Engine::ForEachSystem(Fn&& fn) {
+  const size_t count = systems_.size();
+  for (size_t i = 0; i < count; ++i) fn(*systems_[i]);
+}
+
 void Engine::RunStartPhase() {
   std::vector<Handle<Component>> queue;
   queue.swap(startQueue_);
@@ -202,7 +210,7 @@ void Engine::DestroyScene(Scene& scene) {
 void Engine::SwitchScene(const std::string& name) {
   auto it = sceneManager_.builders_.find(name);
   if (it == sceneManager_.builders_.end()) return;
-  for (auto& s : systems_) s->SceneUnloading();
+  ForEachSystem([](System& s) { s.SceneUnloading(); });
   DestroyScene(*activeScene_);
   ProcessDestroyQueue();
   activeScene_ = std::make_unique<Scene>(name);
@@ -212,7 +220,7 @@ void Engine::SwitchScene(const std::string& name) {
     SceneBuilder builder = it->second;  // a builder may register scenes
     builder(*activeScene_);
   }
-  for (auto& s : systems_) s->SceneLoaded(name);
+  ForEachSystem([&](System& s) { s.SceneLoaded(name); });
 }
 
 bool Engine::LoadSceneNow(const std::string& name) {
@@ -231,7 +239,7 @@ void Engine::Frame(double realDelta) {
   tweens_.BeginFrame();
   clock_->Advance(time_.RealTimeSinceStart() - realBefore);  // in double: no float drift over hours
   files_->Pump();
-  for (auto& s : systems_) s->FrameBegin();
+  ForEachSystem([](System& s) { s.FrameBegin(); });
 
   if (!sceneManager_.pending_.empty()) {
     std::string next;
@@ -243,7 +251,7 @@ void Engine::Frame(double realDelta) {
   time_.inFixedStep_ = true;
   for (int i = 0; i < fixedSteps; ++i) {
     ForEachComponent([](Component& c) { c.FixedUpdate(); });
-    for (auto& s : systems_) s->FixedStep(time_.FixedDeltaTime());
+    ForEachSystem([&](System& s) { s.FixedStep(time_.FixedDeltaTime()); });
   }
   time_.inFixedStep_ = false;
   ForEachComponent([](Component& c) { c.Update(); });
@@ -251,7 +259,7 @@ void Engine::Frame(double realDelta) {
   routines_.Tick();
   tweens_.Tick(time_.DeltaTime(), time_.UnscaledDeltaTime());
   ForEachComponent([](Component& c) { c.LateUpdate(); });
-  for (auto& s : systems_) s->FrameEnd();
+  ForEachSystem([](System& s) { s.FrameEnd(); });
   ProcessDestroyQueue();
 
   if (componentsHaveGaps_) {

@@ -147,6 +147,8 @@ class Engine {
   void DestroyScene(Scene& scene);
   template <class Fn>
   void ForEachComponent(Fn&& fn);
+  template <class Fn>
+  void ForEachSystem(Fn&& fn);
 
   Time time_;
   SceneManager sceneManager_;

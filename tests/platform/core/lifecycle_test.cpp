@@ -429,3 +429,33 @@ TEST(EngineTeardown, DisablesAndDestroysEverythingIncludingWhatTeardownMakes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A service made on first use may be added from inside another system's hook.
+class AddedLater : public platform::System {
+ public:
+  int frames = 0;
+  void FrameBegin() override { ++frames; }
+};
+class Filler : public platform::System {};
+class AddingSystem : public platform::System {
+ public:
+  explicit AddingSystem(platform::Engine& e) : engine(e) {}
+  void FrameBegin() override {
+    if (!engine.GetSystem<AddedLater>()) engine.AddSystem(std::make_unique<AddedLater>());
+  }
+  platform::Engine& engine;
+};
+
+TEST(EngineSystems, ASystemAddedDuringAHookJoinsFromTheNextFrame) {
+  platform::Engine engine;
+  // A full vector makes the addition reallocate while the walk is on.
+  for (int i = 0; i < 7; ++i) engine.AddSystem(std::make_unique<Filler>());
+  engine.AddSystem(std::make_unique<AddingSystem>(engine));
+  engine.RunFrames(3);
+  ASSERT_NE(engine.GetSystem<AddedLater>(), nullptr);
+  EXPECT_EQ(engine.GetSystem<AddedLater>()->frames, 2);
+}
+
+}  // namespace
