@@ -1,0 +1,52 @@
+#pragma once
+// Draws liquid drops as one fluid, in two steps through Renderer2D:
+//   1. DrawBlobs, in a pass into a transparent field target (the liquid
+//      camera's, half the screen's resolution): every drop a soft blob of
+//      its colour; overlapping blobs mix their colours and add up coverage.
+//   2. DrawFluid, in the scene's pass: one quad over the liquid's bounding
+//      rectangle that shows the field where its coverage reaches the
+//      alpha cut-off, in the mixed colours.
+// An isolated drop shows about 0.47 of its blob radius at a cut-off of 0.6;
+// neighbours closer than a blob radius flow into each other.
+//
+// Rules:
+// - Needs the current graphics device of the Renderer2D it was made with.
+// - The field texture and the drops must live until the pass ends.
+// - The cut-off is program state: one fluid cut-off per pass.
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "platform/core/math_types.h"
+#include "platform/liquid/metaball_drop.h"
+#include "platform/render/ortho_view.h"
+
+namespace platform {
+
+class Renderer2D;
+class ShaderProgram;
+class Texture;
+
+class MetaballRenderer {
+ public:
+  // nullptr (logged) without a device or when the shader fails.
+  static std::unique_ptr<MetaballRenderer> Create(Renderer2D& renderer);
+  ~MetaballRenderer();
+  MetaballRenderer(const MetaballRenderer&) = delete;
+  MetaballRenderer& operator=(const MetaballRenderer&) = delete;
+
+  void DrawBlobs(Renderer2D& renderer, std::span<const MetaballDrop> drops, int64_t sortKey = 0) const;
+  // `field` was drawn through `fieldView`; only `bounds` (world) is covered.
+  void DrawFluid(Renderer2D& renderer, const Texture& field, const OrthoView& fieldView, Rect bounds, float alphaCutoff,
+                 float opacity = 1, int64_t sortKey = 0) const;
+
+  // World rectangle the blobs of these drops cover; empty for no drops.
+  static Rect Bounds(std::span<const MetaballDrop> drops);
+
+ private:
+  MetaballRenderer() = default;
+  std::shared_ptr<Texture> blob_;
+  std::unique_ptr<ShaderProgram> composite_;
+};
+
+}  // namespace platform
