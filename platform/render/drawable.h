@@ -3,7 +3,8 @@
 // particle effects (and the liquid, elsewhere). The RenderSystem walks the
 // scene in hierarchy order and asks each enabled drawable on an active
 // object in a camera's culling mask to draw; lower sorting orders draw
-// first and equal orders keep hierarchy order.
+// first and equal orders keep hierarchy order. Draw runs inside the frame's
+// drawing, so it must not create, destroy or move objects.
 #include <cstdint>
 #include <optional>
 

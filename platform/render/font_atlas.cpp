@@ -43,8 +43,28 @@ struct Bitmap {
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 int CeilDiv(int a, int b) { return -FloorDiv(-a, b); }
 
+// Exact distances to the outline curves: the best edges, but slow (about a
+// millisecond a glyph), so only for the characters nearly every text uses.
+bool ExactField(const stbtt_fontinfo& info, int glyphIndex, float scale, int padding, Bitmap& out) {
+  int width = 0, height = 0, xoff = 0, yoff = 0;
+  unsigned char* sdf = stbtt_GetGlyphSDF(&info, scale, glyphIndex, padding, 128, 128.f / static_cast<float>(padding),
+                                         &width, &height, &xoff, &yoff);
+  if (!sdf) return false;
+  const bool usable = width > 0 && height > 0;
+  if (usable) {
+    out.pixels.assign(sdf, sdf + static_cast<size_t>(width) * height);
+    out.width = width;
+    out.height = height;
+    out.xoff = xoff;
+    out.yoff = yoff;
+  }
+  stbtt_FreeSDF(sdf, nullptr);
+  return usable;
+}
+
 // Rasterises at twice the atlas resolution and turns the coverage into a
-// distance field; far faster than computing distances to the outline curves.
+// distance field: far faster than exact distances, a little rougher on
+// large text, so it serves the rarer characters.
 bool RasteriseField(const stbtt_fontinfo& info, int glyphIndex, float scale, int padding, Bitmap& out) {
   constexpr int kSupersample = 2;
   const float fine = scale * kSupersample;
@@ -127,8 +147,9 @@ std::unique_ptr<FontAtlas> FontBaker::Bake(const FontAtlasDef& def) {
   const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
   auto work = [&](unsigned slice) {
     for (size_t i = slice; i < jobs.size(); i += threads)
-      jobs[i].rasterised = RasteriseField(info[jobs[i].face], jobs[i].glyphIndex, scale[jobs[i].face],
-                                          atlas->padding_, jobs[i]);
+      jobs[i].rasterised =
+          (jobs[i].codepoint < 128 ? ExactField : RasteriseField)(info[jobs[i].face], jobs[i].glyphIndex,
+                                                                   scale[jobs[i].face], atlas->padding_, jobs[i]);
   };
   {
     std::vector<std::jthread> pool;

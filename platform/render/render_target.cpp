@@ -111,11 +111,10 @@ Image RenderTarget::ReadPixels(int x, int y, int width, int height, int channels
     for (int row = 0; row < h; ++row) {
       const uint8_t* src = rgba.data() + static_cast<size_t>(h - 1 - row) * rgbaStride;
       uint8_t* dst = image.Pixel(0, row);
-      for (int i = 0; i < w; ++i, src += 4, dst += 3) {
-        dst[0] = src[0];
-        dst[1] = src[1];
-        dst[2] = src[2];
-      }
+      // Four-byte copies, each overlapping the next pixel's first byte,
+      // compile to plain word moves; the last pixel of a row takes three.
+      for (int i = 0; i + 1 < w; ++i, src += 4, dst += 3) std::memcpy(dst, src, 4);
+      std::memcpy(dst, src, 3);
     }
   }
   gl::CheckErrors("render target read");

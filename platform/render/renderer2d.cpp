@@ -20,7 +20,7 @@ struct Renderer2D::Vertex {
   uint8_t r, g, b, a;
   float localX, localY;
   float shape[4];
-  float softness, mode;
+  float softness;
 };
 
 struct Renderer2D::Record {
@@ -41,8 +41,6 @@ struct Renderer2D::GlState {
 };
 
 namespace {
-
-enum Mode : int { kTextured = 0, kRoundedRect = 1, kText = 2, kEllipse = 3 };
 
 uint8_t Byte(float v) { return static_cast<uint8_t>(Clamp01(v) * 255.f + 0.5f); }
 
@@ -89,8 +87,8 @@ std::unique_ptr<Renderer2D> Renderer2D::Create() {
     return nullptr;
   }
   auto renderer = std::unique_ptr<Renderer2D>(new Renderer2D());
-  const char* labels[3] = {"quad", "shape", "text"};
-  for (int i = 0; i < 3; ++i) {
+  const char* labels[quad_shader::kBuiltInCount] = {"quad", "rounded rect", "ellipse", "text", "outlined text"};
+  for (int i = 0; i < quad_shader::kBuiltInCount; ++i) {
     renderer->programs_[i] = ShaderProgram::Create(quad_shader::kVertex, quad_shader::BuiltInFragment(i), labels[i]);
     if (!renderer->programs_[i]) return nullptr;
     renderer->programs_[i]->SetInt("u_texture", 0);
@@ -106,10 +104,9 @@ std::unique_ptr<Renderer2D> Renderer2D::Create() {
   glBindVertexArray(g.vao);
   glBindBuffer(GL_ARRAY_BUFFER, g.vertexBuffer);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indexBuffer);
-  const GLsizei stride = sizeof(Vertex);
-  auto attribute = [stride](GLuint index, GLint components, GLenum type, bool normalised, size_t offset) {
+  auto attribute = [](GLuint index, GLint components, GLenum type, bool normalised, size_t offset) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, components, type, normalised ? GL_TRUE : GL_FALSE, stride,
+    glVertexAttribPointer(index, components, type, normalised ? GL_TRUE : GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offset));
   };
   attribute(0, 2, GL_FLOAT, false, offsetof(Vertex, x));
@@ -117,7 +114,7 @@ std::unique_ptr<Renderer2D> Renderer2D::Create() {
   attribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, r));
   attribute(3, 2, GL_FLOAT, false, offsetof(Vertex, localX));
   attribute(4, 4, GL_FLOAT, false, offsetof(Vertex, shape));
-  attribute(5, 2, GL_FLOAT, false, offsetof(Vertex, softness));
+  attribute(5, 1, GL_FLOAT, false, offsetof(Vertex, softness));
   glBindVertexArray(0);
   gl::CheckErrors("renderer create");
   return renderer;
@@ -215,7 +212,7 @@ void Renderer2D::Draw(const QuadDraw& q) {
   if (!CheckInPass()) return;
   const Texture* texture = q.texture ? q.texture : white_.get();
   const uint32_t name = texture->GlName();
-  Vertex* v = Reserve(q.sortKey, name, q.shader ? q.shader : programs_[0].get(), q.blend, 1);
+  Vertex* v = Reserve(q.sortKey, name, q.shader ? q.shader : programs_[quad_shader::kTextured].get(), q.blend, 1);
   const Corners corners = LocalCorners(q.size, q.pivot);
   float u[4], t[4];
   CornerUvs(q.uv, q.flipX, q.flipY, texture, u, t);
@@ -223,7 +220,7 @@ void Renderer2D::Draw(const QuadDraw& q) {
   for (int i = 0; i < 4; ++i) {
     const Vec2 p = q.transform.Apply(corners.p[i]);
     const Color c = i < 2 ? bottom : q.color;
-    v[i] = {p.x, p.y, u[i], t[i], Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a), 0, 0, {0, 0, 0, 0}, 0, kTextured};
+    v[i] = {p.x, p.y, u[i], t[i], Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a), 0, 0, {0, 0, 0, 0}, 0};
   }
 }
 
@@ -231,13 +228,13 @@ void Renderer2D::Draw(const ShapeDraw& s) {
   if (!CheckInPass()) return;
   const Texture* texture = s.texture ? s.texture : white_.get();
   const uint32_t name = texture->GlName();
-  Vertex* v = Reserve(s.sortKey, name, programs_[1].get(), s.blend, 1);
+  const int program = s.kind == ShapeKind::Ellipse ? quad_shader::kEllipse : quad_shader::kRoundedRect;
+  Vertex* v = Reserve(s.sortKey, name, programs_[program].get(), s.blend, 1);
   const Corners corners = LocalCorners(s.size, s.pivot);
   const Vec2 centre{(corners.p[0].x + corners.p[2].x) * 0.5f, (corners.p[0].y + corners.p[2].y) * 0.5f};
   float u[4], t[4];
   CornerUvs(s.uv, false, false, texture, u, t);
   const Color bottom = s.gradient ? s.bottomColor : s.color;
-  const float mode = s.kind == ShapeKind::Ellipse ? kEllipse : kRoundedRect;
   const float halfW = std::abs(s.size.x) * 0.5f, halfH = std::abs(s.size.y) * 0.5f;
   for (int i = 0; i < 4; ++i) {
     const Vec2 p = s.transform.Apply(corners.p[i]);
@@ -249,7 +246,7 @@ void Renderer2D::Draw(const ShapeDraw& s) {
             Byte(c.b), Byte(c.a),
             local.x,   local.y,
             {halfW, halfH, std::max(0.f, s.cornerRadius), std::max(0.f, s.outline)},
-            std::max(0.f, s.softness), mode};
+            std::max(0.f, s.softness)};
   }
 }
 
@@ -263,8 +260,9 @@ void Renderer2D::Draw(const TextDraw& d) {
   for (const GlyphQuad& g : glyphs)
     if (d.visibleCharacters < 0 || g.charIndex < d.visibleCharacters) ++shown;
   if (shown == 0) return;
-  Vertex* v = Reserve(d.sortKey, name, programs_[2].get(), d.blend, shown);
   const float outline = std::clamp(d.outlineWidth, 0.f, 1.f);
+  const int program = outline > 0 ? quad_shader::kOutlinedText : quad_shader::kText;
+  Vertex* v = Reserve(d.sortKey, name, programs_[program].get(), d.blend, shown);
   const Color oc = d.outlineColor;
   // Glyph quads carry the whole distance-field margin; without an outline
   // only a pixel or two of it can show, so trim the rest rather than shade it.
@@ -286,7 +284,7 @@ void Renderer2D::Draw(const TextDraw& d) {
     for (int i = 0; i < 4; ++i) {
       const Vec2 p = d.transform.Apply(local[i]);
       v[i] = {p.x,       p.y,      u[i],    t[i], Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a), outline, 0,
-              {oc.r, oc.g, oc.b, oc.a}, 0, kText};
+              {oc.r, oc.g, oc.b, oc.a}, 0};
     }
     v += 4;
   }

@@ -77,7 +77,7 @@ class Renderer2D {
   void Flush();
 
   std::unique_ptr<GlState> gl_;
-  std::unique_ptr<ShaderProgram> programs_[3];  // textured, shapes, text
+  std::unique_ptr<ShaderProgram> programs_[5];  // see quad_shader::BuiltIn
   std::shared_ptr<Texture> white_;
   std::vector<Vertex> vertices_;
   std::vector<Vertex> ordered_;
