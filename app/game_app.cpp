@@ -15,6 +15,8 @@
 #include "platform/device/desktop_devices.h"
 #include "platform/device/network_status.h"
 #include "platform/input/input.h"
+#include "platform/liquid/liquid_system.h"
+#include "platform/physics/physics_system.h"
 #include "platform/log/log.h"
 #include "platform/render/render_system.h"
 #include "platform/script/script_runner.h"
@@ -65,6 +67,8 @@ void GameApp::Start() {
   platform::RenderSettings render;
   render.device.headless = options_.headless;
   platform::RenderSystem::Install(engine, render);
+  platform::PhysicsSystem::Install(engine);
+  platform::LiquidSystem::Install(engine);
   auto* input = engine.AddSystem(std::make_unique<platform::Input>(engine));
   platform::ui::UiEventSystem::Install(engine);
   pointerBridge_ = std::make_unique<PointerBridge>();
