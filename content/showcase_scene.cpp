@@ -61,33 +61,21 @@ void RegisterDemoPopup(Engine& engine) {
     kit::Text("Stars", card, kit::kCentre, {0, 20}, {760, 140}, "<color=#FFC23D>★ ★ ★ ★ ★</color>", 110,
               palette::kWhite);
     Handle<GameObject> self(&root);
-    kit::GlossyButton("btnClose", card, kit::kBottom, {0, 130}, {420, 140}, palette::kPink, "Close")
+    kit::GlossyButton("btnLater", card, kit::kBottom, {0, 130}, {420, 140}, palette::kPink, "Later")
         ->OnClick()
         .AddPersistentListener([self] { Scrips::V2::UIController::Instance().ClosePopup(self.Get()); });
   });
 }
 
-void BuildUi() {
+// The popup and loading controller, unless one already lives on from an
+// earlier scene: then that one shows the popup and the overlay, and this one
+// goes away with its own object, as a second controller does.
+void BuildController() {
   GameObject* root = GameObject::Create("UIController");
   auto* controller = root->AddComponent<Scrips::V2::UIController>();
-  GameObject* canvas = kit::Canvas("Canvas", 10, root);
+  if (root->IsDestroyPending()) return;
+  GameObject* canvas = kit::Canvas("PopupCanvas", 20, root);
   controller->objCanvas = canvas;
-
-  GameObject* screen = kit::Rect("Screen", canvas, kit::kFill, {0, 0}, {0, 0})->Owner();
-  kit::Text("Title", screen, kit::kTop, {0, -220}, {1000, 160}, "Fizzmug", 140, palette::kInk, true);
-  kit::Text("Subtitle", screen, kit::kTop, {0, -360}, {1000, 90}, "mix · pour · sip", 60,
-            {0.55f, 0.42f, 0.55f, 1});
-  const Color swatches[] = {palette::kPink, palette::kPeach, palette::kMint, palette::kSky, palette::kLilac};
-  for (int i = 0; i < 5; ++i) {
-    kit::Panel("Swatch" + std::to_string(i), screen, kit::kCentre, {-360.f + 180.f * i, 260}, {150, 150},
-               swatches[i], {swatches[i].r * 0.85f, swatches[i].g * 0.85f, swatches[i].b * 0.85f, 1}, 40);
-  }
-  kit::GlossyButton("btnPopup", screen, kit::kCentre, {0, -60}, {560, 170}, palette::kPink, "Open popup")
-      ->OnClick()
-      .AddPersistentListener([] { Scrips::V2::UIController::Instance().OpenPopup(PrefabID::StarsPopup); });
-  kit::GlossyButton("btnLoading", screen, kit::kCentre, {0, -280}, {560, 170}, palette::kSky, "Loading bar")
-      ->OnClick()
-      .AddPersistentListener([] { Scrips::V2::UIController::Instance().LoadScene(); });
 
   // The loading overlay: a full-screen cover with the bar and its caption.
   GameObject* overlay = kit::Panel("objLoadingUI", canvas, kit::kFill, {0, 0}, {0, 0}, {0.98f, 0.80f, 0.78f, 1},
@@ -108,13 +96,33 @@ void BuildUi() {
   overlay->SetActive(false);
 }
 
+void BuildScreen() {
+  GameObject* canvas = kit::Canvas("Canvas", 10);
+  GameObject* screen = kit::Rect("Screen", canvas, kit::kFill, {0, 0}, {0, 0})->Owner();
+  kit::Text("Title", screen, kit::kTop, {0, -220}, {1000, 160}, "Fizzmug", 140, palette::kInk, true);
+  kit::Text("Subtitle", screen, kit::kTop, {0, -360}, {1000, 90}, "mix · pour · sip", 60,
+            {0.55f, 0.42f, 0.55f, 1});
+  const Color swatches[] = {palette::kPink, palette::kPeach, palette::kMint, palette::kSky, palette::kLilac};
+  for (int i = 0; i < 5; ++i) {
+    kit::Panel("Swatch" + std::to_string(i), screen, kit::kCentre, {-360.f + 180.f * i, 260}, {150, 150},
+               swatches[i], {swatches[i].r * 0.85f, swatches[i].g * 0.85f, swatches[i].b * 0.85f, 1}, 40);
+  }
+  kit::GlossyButton("btnPopup", screen, kit::kCentre, {0, -60}, {560, 170}, palette::kPink, "Open popup")
+      ->OnClick()
+      .AddPersistentListener([] { Scrips::V2::UIController::Instance().OpenPopup(PrefabID::StarsPopup); });
+  kit::GlossyButton("btnLoading", screen, kit::kCentre, {0, -280}, {560, 170}, palette::kSky, "Loading bar")
+      ->OnClick()
+      .AddPersistentListener([] { Scrips::V2::UIController::Instance().LoadScene(); });
+}
+
 }  // namespace
 
 void RegisterShowcaseScene(Engine& engine) {
   RegisterDemoPopup(engine);
   engine.Scenes().Register("UiShowcase", [](Scene&) {
     BuildWorld();
-    BuildUi();
+    BuildScreen();
+    BuildController();
   });
 }
 
