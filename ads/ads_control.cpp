@@ -1,12 +1,62 @@
 #include "ads/ads_control.h"
 
+#include "ads/ads_manager.h"
+#include "core/game_config.h"
+#include "core/player_prefs_save.h"
+#include "platform/log/log.h"
+
+namespace {
+
+void Run(const std::function<void()>& callback) {
+  if (callback) callback();
+}
+
+}  // namespace
+
+// Each show operation swallows whatever goes wrong inside it: an ad must
+// never take a screen change down with it.
 void AdsControl::ShowInterstitial(std::function<void()> callback) {
-  if (callback) callback();
+  try {
+    AdsManager* manager = AdsManager::Instance();
+    if (IsCanShowAdsInterReward && !PlayerPrefsSave::IsFirstTimePlay() && manager)
+      manager->CheckShowInterstitial(std::move(callback));
+    else
+      Run(callback);
+  } catch (const std::exception& e) {
+    platform::Log::Error("ads: ShowInterstitial: ", e.what());
+  }
 }
+
 void AdsControl::ShowInterstitialResume(std::function<void()> callback) {
-  if (callback) callback();
+  try {
+    AdsManager* manager = AdsManager::Instance();
+    if (IsCanShowAdsInterReward && IsCanShowResume && !AdsManager::IsAdsShowing() && manager)
+      manager->ShowInterstitialResume(std::move(callback));
+    else
+      Run(callback);
+  } catch (const std::exception& e) {
+    platform::Log::Error("ads: ShowInterstitialResume: ", e.what());
+  }
 }
+
 void AdsControl::ShowRewarded(std::function<void()> callback) {
-  if (callback) callback();
+  try {
+    AdsManager* manager = AdsManager::Instance();
+    if (IsCanShowAdsInterReward && manager)
+      manager->ShowRewardVideo(std::move(callback), nullptr, "");
+    else
+      Run(callback);
+  } catch (const std::exception& e) {
+    platform::Log::Error("ads: ShowRewarded: ", e.what());
+  }
 }
-void AdsControl::Banner(bool) {}
+
+void AdsControl::Banner(bool isShow) {
+  if (GameConfig::IsNoAds()) return;
+  AdsManager* manager = AdsManager::Instance();
+  if (!manager) return;
+  if (isShow)
+    manager->ShowBanner();
+  else
+    manager->HideBanner();
+}

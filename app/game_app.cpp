@@ -10,6 +10,7 @@
 #include "content/audio/register_audio_clips.h"
 #include "content/game_content.h"
 #include "core/util.h"
+#include "gameplay/game_random.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
 #include "platform/device/desktop_devices.h"
@@ -58,7 +59,10 @@ void GameApp::Start() {
   content::RegisterSettingsDefaults(settings);
   settings.LoadFile(options_.settingsFile.empty() ? engine.Files().FullPath(platform::Settings::kFileName)
                                                   : options_.settingsFile);
-  if (options_.seed) settings.Set("game.seed", *options_.seed);
+  if (options_.seed) {
+    settings.Set("game.seed", *options_.seed);
+    Scrips::V2::GameRandom::Seed(*options_.seed);
+  }
 
   engine.SetStore(platform::SqliteStore::Open(engine.Files().FullPath("prefs.db")));
   engine.SetClock(std::make_unique<platform::SystemLocalClock>());

@@ -1,6 +1,11 @@
 #include "content/game_content.h"
 
 #include "content/empty_scene.h"
+#include "content/gameplay/drink_dump.h"
+#include "content/gameplay/gameplay_content.h"
+#include "content/home/home_content.h"
+#include "content/native/native_content.h"
+#include "content/shell/services_content.h"
 #include "content/showcase_scene.h"
 #include "core/ui_controller.h"
 #include "platform/core/engine.h"
@@ -11,18 +16,29 @@
 namespace content {
 
 void RegisterSettingsDefaults(platform::Settings& settings) {
-  settings.RegisterDefaults("game", {{"startScene", "UiShowcase"}});
+  settings.RegisterDefaults("game", {{"startScene", "Home_halo"}});
+  RegisterServicesSettings(settings);
 }
 
-void RegisterGameContent(platform::Engine& engine, bool /*headless*/) {
+void RegisterGameContent(platform::Engine& engine, bool headless) {
+  InstallGameServices(engine, headless);
+  RegisterNativeAds(engine);
+  RegisterServicesContent(engine);
+  RegisterHome(engine);  // before the showcase, which only adds its popup when none is there
+  RegisterGamePlay(engine);
   RegisterEmptyScene(engine);
   RegisterShowcaseScene(engine);
 }
 
-std::string StartScene() { return platform::Settings::Current().GetString("game.startScene", "UiShowcase"); }
+std::string StartScene() { return platform::Settings::Current().GetString("game.startScene", "Home_halo"); }
 
 void AddGameScriptHooks(platform::Engine& /*engine*/, platform::script::StateDump& dump,
-                        platform::script::ScriptRunner& /*runner*/) {
+                        platform::script::ScriptRunner& runner) {
+  AddServicesScriptHooks(dump, runner);
+  AddStartupScriptHooks(dump, runner);
+  AddGameplayDumpSections(dump);
+  AddDrinkDumpSection(dump);
+  AddNativeAdsDumpSections(dump);
   dump.AddSection("popups", [] {
     platform::script::Json list = platform::script::Json::array();
     for (const auto& name : Scrips::V2::UIController::Instance().OpenPopupNames()) list.push_back(name);
@@ -39,7 +55,7 @@ click btnPopup
 frames 2
 expect popups contains StarsPopup
 screenshot autoplay_02_popup.png
-click btnClose
+click btnLater
 frames 2
 click btnLoading
 wait 2

@@ -1,0 +1,50 @@
+#pragma once
+// The app-open ad of the launch: loads it, shows it when the loading screen
+// asks, reports its revenue, and announces on the event bus whether a load
+// worked (OnLoadSuccessAOA) and when the ad closed (OnShowHomeScene).
+//
+// Rules:
+// - One manager per process, made on first use of Instance(); it is a plain
+//   object, not a scene component, so it outlives every scene.
+// - AdsActive is true at process start; the home screen clears it a second
+//   after it first appears, and from then on LoadAOA does nothing: app-open
+//   ads belong to the loading sequence only.
+// - The SDK's completions and reports arrive on the main thread; they reach
+//   the manager through a weak link, so a report for an ad of a manager that
+//   has been replaced (a new process in tests) is dropped.
+#include <memory>
+#include <string>
+
+namespace platform::sdk {
+class AppOpenAd;
+struct AdValue;
+}  // namespace platform::sdk
+
+class AppOpenAdManager : public std::enable_shared_from_this<AppOpenAdManager> {
+ public:
+  static AppOpenAdManager& Instance();
+  // Forgets the manager and sets AdsActive again, as a new process would
+  // start (tests; the next Instance() makes a fresh one).
+  static void ResetForNewProcess();
+
+  static inline bool AdsActive = true;
+
+  // The ad-unit ids are settings (the live one and the SDK's public test one).
+  static std::string ID_TIER_1();
+  static std::string test_Key();
+  bool isEnableTest = false;
+  int tierIndex = 1;
+
+  void LoadAOA();
+  void ShowAdIfAvailable();
+  bool IsAdAvailable() const { return _appOpenAd != nullptr; }
+  bool IsShowingAd() const { return isShowingAd; }
+  void DestroyAppOpenAd();
+  void RegisterEventHandlers(const std::shared_ptr<platform::sdk::AppOpenAd>& ad);
+
+ private:
+  void OnAdPaid(const std::shared_ptr<platform::sdk::AppOpenAd>& ad, const platform::sdk::AdValue& value);
+
+  std::shared_ptr<platform::sdk::AppOpenAd> _appOpenAd;
+  bool isShowingAd = false;
+};

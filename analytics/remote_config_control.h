@@ -1,0 +1,47 @@
+#pragma once
+// The values the publisher can change without a new build: ad pacing,
+// resume and app-open ads, the rating offer. Their current values are
+// registered as the remote service's defaults, the published ones are
+// fetched and copied onto the fields one second (game time) after a
+// successful fetch. Other components read the fields of the live instance
+// at the moment they decide, so a copied value takes effect at once.
+//
+// Rules:
+// - The last one created is the live one. Creating it registers the
+//   defaults and starts a fetch, so set the scene values before it wakes.
+// - Every OnRetryCheckInternet starts the cycle again, with the values last
+//   copied as the new defaults.
+// - A fetch that did not succeed changes nothing.
+#include "core/event_param.h"
+#include "platform/core/component.h"
+#include "platform/sdk/fetch_task_state.h"
+
+class RemoteConfigControl : public platform::Component {
+ public:
+  // The live component, or nullptr.
+  static RemoteConfigControl* Instance() { return instance.Get(); }
+
+  static constexpr int kDefaultAdsInterval = 25;
+
+  int ads_interval = kDefaultAdsInterval;  // seconds between interstitials
+  bool resume_ads = false;
+  bool rating_popup = false;
+  int rating_location = 2;
+  bool show_open_ads = false;
+  bool show_open_ads_first_open = false;
+  bool is_ads = false;  // scene value only: every mediated ad needs it
+  bool isDataFetched = false;
+
+  void InitializeAnalytics();
+  void FetchDataAsync();
+  void FetchComplete(platform::sdk::FetchTaskState fetchTask);
+  platform::Routine RefrectProperties();
+  void OnRetryCheckInternetHandle(const EventParam& param);
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  static inline platform::Handle<RemoteConfigControl> instance;
+};

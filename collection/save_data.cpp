@@ -1,0 +1,283 @@
+#include "collection/save_data.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "collection/collection_mode.h"
+#include "core/object_pooling.h"
+#include "core/prefab_manager.h"
+#include "gameplay/game_play.h"
+#include "gameplay/game_random.h"
+#include "gameplay/sticker_decoration.h"
+#include "gameplay/water_color.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/resources.h"
+#include "platform/json/json_record.h"
+#include "platform/liquid/metaball_liquid.h"
+#include "platform/log/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/png_codec.h"
+#include "platform/render/render_system.h"
+#include "platform/tween/tween.h"
+#include "shell/audio_manager.h"
+
+namespace Scrips::V2 {
+
+namespace {
+
+constexpr const char* kCupIndexKey = "cupIndex";
+constexpr const char* kAvatarIndexKey = "avatarIndex";
+constexpr float kColourEpsilon = 9.99999944e-11f;
+constexpr float kReleaseSpread = 0.2f;
+constexpr float kDropPause = 0.5f;
+constexpr float kDrinkAgainDelay = 1.5f;
+
+platform::KeyValueStore& Store() { return platform::Engine::Current().Store(); }
+
+std::string RecordKey(int n) { return "InfoCupData_" + std::to_string(n); }
+std::string AvatarKey(int n) { return "AvatarCupData_" + std::to_string(n); }
+
+bool SameColour(platform::Color a, platform::Color b) {
+  const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
+  return dr * dr + dg * dg + db * db + da * da < kColourEpsilon;
+}
+
+// The last segment of a template path ("Topping/Pearl_1" -> "Pearl_1").
+std::string NameOfPath(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+void SaveData::SaveNameCup(const std::string& name) { infoCup.nameCup = name; }
+
+void SaveData::SaveWaterColors(platform::Color color) { infoCup.listWaterColors.push_back(color); }
+
+void SaveData::SaveDropUsed(int n) {
+  const int64_t capped = std::min<int64_t>(n, kMaxDropsPerPour);
+  const int64_t magnitude = capped < 0 ? -capped : capped;
+  infoCup.listDropUsed.push_back(
+      static_cast<int32_t>(std::min<int64_t>(magnitude, std::numeric_limits<int32_t>::max())));
+}
+
+void SaveData::SaveTopping(const std::string& path) { infoCup.listToppings.push_back(path); }
+
+void SaveData::SaveToppingLoadData(const std::string& name) { infoCup.listToppings.push_back(name); }
+
+void SaveData::SaveStickerLoadData(const std::string& name) { infoCup.listStickers.push_back(name); }
+
+void SaveData::SaveSticker() {
+  const auto& places = StickerDecoration::Instance().GrStickers();
+  for (const auto& place : places) {
+    platform::SpriteRenderer* renderer = place.Get();
+    if (!renderer || !renderer->HasImage()) break;
+    infoCup.listStickers.push_back(renderer->GetSprite()->name);
+  }
+}
+
+void SaveData::RecalculateAmountWater() {
+  auto& colours = infoCup.listWaterColors;
+  auto& drops = infoCup.listDropUsed;
+  // Each entry absorbs at most its next neighbour: three equal colours in a
+  // row become two entries.
+  for (size_t i = 0; i < colours.size(); ++i) {
+    if (i + 1 >= colours.size() || !SameColour(colours[i], colours[i + 1])) continue;
+    colours.erase(colours.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    if (i + 1 < drops.size()) {
+      drops[i] = std::min(drops[i] + drops[i + 1], kMaxDropsPerPour);
+      drops.erase(drops.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    }
+  }
+  int sum = 0;
+  for (size_t i = 0; i < drops.size(); ++i) {
+    sum += drops[i];
+    if (sum <= kMaxDropsPerCup) continue;
+    drops[i] -= sum - kMaxDropsPerCup;
+    drops.resize(i + 1);
+    if (colours.size() > i + 1) colours.resize(i + 1);
+    break;
+  }
+}
+
+void SaveData::SaveAvatar() {
+  avatar = GetRTPixels();
+  if (Store().HasKey(kAvatarIndexKey)) {
+    avatarIndex = Store().GetInt(kAvatarIndexKey) + 1;
+    Store().SetInt(kAvatarIndexKey, avatarIndex);
+  } else {
+    Store().SetInt(kAvatarIndexKey, 0);
+    avatarIndex = 0;
+  }
+  SaveTexture2DToFile(avatar);
+}
+
+platform::Image SaveData::GetRTPixels() {
+  platform::Camera* camera = platform::Camera::Main();
+  platform::RenderSystem* renderer = platform::RenderSystem::Current();
+  if (!camera || !renderer || !renderer->CanDraw() || textureWidth <= 0 || textureHeight <= 0) {
+    platform::Log::Warn("cup record: no picture taken (nothing can draw)");
+    return {};
+  }
+  // The liquid's field is drawn by its own camera, which only whole-screen
+  // drawing renders by itself.
+  platform::Engine::Current().ForEachRoot([](platform::GameObject& root) {
+    for (platform::MetaballLiquid* liquid : root.GetComponentsInChildren<platform::MetaballLiquid>()) liquid->RenderField();
+  });
+  camera->CullingMask(layersToRender);
+  platform::Image picture = renderer->CaptureCamera(*camera, textureWidth, textureHeight, 3);
+  camera->CullingMask(layerDefault);
+  return picture;
+}
+
+void SaveData::SaveTexture2DToFile(const platform::Image& picture) {
+  const std::string name = "avatar_" + std::to_string(avatarIndex) + ".png";
+  infoCup.avatar = name;
+  platform::DataFolder& files = platform::Engine::Current().Files();
+  if (files.Exists(name)) files.Remove(name);
+  if (!picture.Valid()) {
+    platform::Log::Warn("cup record: ", name, " has no picture to write");
+    return;
+  }
+  std::vector<uint8_t> png = platform::EncodePng(picture);
+  if (png.empty() || !files.Write(name, png)) platform::Log::Error("cup record: cannot write ", name);
+}
+
+void SaveData::SaveToppingsInGame(bool isSave) {
+  GamePlay* gamePlay = GamePlay::Live();
+  platform::GameObject* holder = gamePlay ? gamePlay->TransToppingDrop() : nullptr;
+  // Pieces already pooled (after a Remove or a change of cup) are not in the
+  // cup any more; queuing them again would hand one piece out twice.
+  std::vector<platform::GameObject*> pieces;
+  if (holder)
+    for (size_t i = 0; i < holder->ChildCount(); ++i)
+      if (platform::GameObject* child = holder->Child(i); child->ActiveSelf()) pieces.push_back(child);
+  if (pieces.empty()) {
+    platform::Log::Warn("No toppings found in the transform.");
+    return;
+  }
+  ObjectPooling& pool = ObjectPooling::Instance();
+  for (platform::GameObject* piece : pieces) {
+    pool.ReturnGameObject(piece);
+    if (!isSave) {
+      pool.ClearObject(piece);
+      continue;
+    }
+    // The piece's template: the recorded path whose name the piece carries.
+    const auto it = std::find_if(infoCup.listToppings.begin(), infoCup.listToppings.end(),
+                                 [&](const std::string& path) { return NameOfPath(path) == piece->Name(); });
+    platform::Template* source = it != infoCup.listToppings.end() ? PrefabManager::Instance().SpawnCollection(*it) : nullptr;
+    if (source)
+      listToppings.push_back(source);
+    else
+      platform::Log::Warn("cup record: topping '", piece->Name(), "' has no recorded template; not kept");
+  }
+}
+
+void SaveData::SaveInfoCup() {
+  if (Store().HasKey(kCupIndexKey)) {
+    cupIndex = Store().GetInt(kCupIndexKey);
+  } else {
+    Store().SetInt(kCupIndexKey, 0);
+    cupIndex = 0;
+  }
+  Store().SetString(RecordKey(cupIndex), ToJson(infoCup));
+  Store().SetString(AvatarKey(cupIndex), infoCup.avatar);
+  cupIndex += 1;
+  Store().SetInt(kCupIndexKey, cupIndex);
+}
+
+void SaveData::ClearData() {
+  listToppings.clear();
+  infoCup = InfoCup{};
+}
+
+platform::Color SaveData::GetWaterColors(int i) const {
+  if (i < 0 || static_cast<size_t>(i) >= infoCup.listWaterColors.size()) {
+    platform::Log::Warn("cup record: no colour for pour ", i);
+    return platform::Color::White();
+  }
+  return infoCup.listWaterColors[static_cast<size_t>(i)];
+}
+
+int SaveData::GetDropUsed(int i) const {
+  if (i < 0 || static_cast<size_t>(i) >= infoCup.listDropUsed.size()) {
+    platform::Log::Warn("cup record: no drop count for pour ", i);
+    return 0;
+  }
+  return infoCup.listDropUsed[static_cast<size_t>(i)];
+}
+
+void SaveData::GetToppings(platform::GameObject* transSpawn) {
+  if (CollectionMode::Instance().IsCollection() && listToppings.empty()) {
+    for (const std::string& entry : infoCup.listToppings) {
+      if (platform::Template* source = PrefabManager::Instance().SpawnCollection(entry))
+        listToppings.push_back(source);
+    }
+  }
+  // The re-drop belongs to the drink-making scene; a detached keeper cannot
+  // run routines of its own.
+  platform::Component* runner = GamePlay::Live();
+  if (!runner) runner = this;
+  runner->StartRoutine(DelaySpawnTopping(platform::Handle<SaveData>(this), platform::Handle<platform::GameObject>(transSpawn)));
+}
+
+platform::Routine SaveData::DelaySpawnTopping(platform::Handle<SaveData> self,
+                                              platform::Handle<platform::GameObject> trans) {
+  const std::vector<platform::Template*> pieces = self ? self->listToppings : std::vector<platform::Template*>{};
+  for (platform::Template* source : pieces) {
+    platform::GameObject* spawn = trans.Get();
+    const platform::Vec3 p = spawn ? spawn->GetTransform().Position() : platform::Vec3{};
+    const float x = GameRandom::Range(p.x - kReleaseSpread, p.x + kReleaseSpread);
+    if (platform::GameObject* piece = ObjectPooling::Instance().GetObject(source)) {
+      piece->GetTransform().Position({x, p.y, 0});
+      GamePlay* gamePlay = GamePlay::Live();
+      platform::GameObject* holder = gamePlay ? gamePlay->TransToppingDrop() : nullptr;
+      if (AudioManager* audio = AudioManager::Instance()) audio->PlayToppingSound();
+      if (holder)
+        piece->SetParent(holder, true);
+      else
+        platform::Log::Error("continues even without TransToppingSpawn");
+    }
+    co_await platform::WaitSeconds{kDropPause};
+  }
+  platform::tween::DelayedCall(kDrinkAgainDelay, [] {
+    if (GamePlay* g = GamePlay::Live()) g->IsPour(true);
+  });
+  if (GamePlay* g = GamePlay::Live()) g->IsSpawn(false);
+  WaterColor::Instance().PileMoveOut();
+}
+
+std::optional<SaveData::InfoCup> SaveData::LoadInfoCups(int index) {
+  if (!Store().HasKey(kCupIndexKey)) return std::nullopt;
+  const std::string text = Store().GetString(RecordKey(index));
+  InfoCup cup;
+  if (text.empty()) return cup;
+  if (!FromJson(text, cup)) {
+    platform::Log::Warn("cup record: record ", index, " is not a cup record; read as an empty one");
+    return InfoCup{};
+  }
+  return cup;
+}
+
+std::optional<std::vector<std::string>> SaveData::LoadAvatarInfoCups() {
+  if (!Store().HasKey(kCupIndexKey)) return std::nullopt;
+  cupIndex = Store().GetInt(kCupIndexKey);
+  platform::Log::Info("cup record: ", cupIndex, " cups saved");
+  std::vector<std::string> names;
+  for (int k = 0; k < cupIndex; ++k) names.push_back(Store().GetString(AvatarKey(k)));
+  return names;
+}
+
+std::string SaveData::ToJson(const InfoCup& cup) { return platform::json::Write(cup); }
+
+bool SaveData::FromJson(const std::string& text, InfoCup& out) {
+  InfoCup parsed;
+  if (!platform::json::Read(text, parsed, "cup record")) return false;
+  out = std::move(parsed);
+  return true;
+}
+
+}  // namespace Scrips::V2

@@ -1,0 +1,74 @@
+#include "content/gameplay/cup_shapes.h"
+
+#include <algorithm>
+
+namespace content::gameplay {
+
+float CupShape::OuterHalfWidth(float h) const {
+  if (outer.empty()) return 0;
+  if (h <= outer.front().h) return outer.front().hw;
+  for (size_t i = 1; i < outer.size(); ++i) {
+    if (h <= outer[i].h) {
+      const ProfilePoint& a = outer[i - 1];
+      const ProfilePoint& b = outer[i];
+      const float t = b.h > a.h ? (h - a.h) / (b.h - a.h) : 1;
+      return a.hw + (b.hw - a.hw) * t;
+    }
+  }
+  return outer.back().hw;
+}
+
+float CupShape::MaxHalfWidth() const {
+  float m = 0;
+  for (const ProfilePoint& p : outer) m = std::max(m, p.hw);
+  return m;
+}
+
+std::vector<platform::Vec2> CupShape::InnerChain() const {
+  std::vector<float> heights{innerBottom};
+  for (const ProfilePoint& p : outer)
+    if (p.h > innerBottom) heights.push_back(p.h);
+  std::vector<platform::Vec2> chain;
+  for (auto it = heights.rbegin(); it != heights.rend(); ++it) chain.push_back({-InnerHalfWidth(*it), *it});
+  for (float h : heights) chain.push_back({InnerHalfWidth(h), h});
+  return chain;
+}
+
+std::array<platform::Vec2, 5> CupShape::StickerPlaces() const {
+  static constexpr float kHeight[5] = {0.62f, 0.62f, 0.32f, 0.32f, 0.86f};
+  static constexpr float kSide[5] = {-0.45f, 0.45f, -0.42f, 0.42f, 0.f};
+  std::array<platform::Vec2, 5> places{};
+  for (int i = 0; i < 5; ++i) {
+    const float h = innerBottom + (Rim() - innerBottom) * kHeight[i];
+    places[static_cast<size_t>(i)] = {kSide[i] * InnerHalfWidth(h), h};
+  }
+  return places;
+}
+
+const std::vector<CupShape>& CupShapes() {
+  static const std::vector<CupShape> shapes = [] {
+    std::vector<CupShape> s;
+    s.push_back({"CupClassic", CupKind::Tumbler, {{0, 0.64f}, {2.05f, 0.8f}}, 0.07f, 0.16f, {0.82f, 0.94f, 1.f, 1}});
+    s.push_back({"CupMug", CupKind::Mug, {{0, 0.72f}, {0.08f, 0.76f}, {1.9f, 0.78f}}, 0.08f, 0.14f,
+                 {1.f, 0.9f, 0.95f, 1}});
+    s.push_back({"CupTall", CupKind::Tumbler, {{0, 0.6f}, {2.5f, 0.7f}}, 0.06f, 0.22f, {0.86f, 1.f, 0.93f, 1}});
+    s.push_back({"CupJar", CupKind::Jar,
+                 {{0, 0.7f}, {0.08f, 0.78f}, {1.72f, 0.78f}, {1.84f, 0.7f}, {2.15f, 0.7f}}, 0.07f, 0.14f,
+                 {0.9f, 0.98f, 0.9f, 1}});
+    s.push_back({"CupGoblet", CupKind::Goblet,
+                 {{0.78f, 0.2f}, {0.86f, 0.46f}, {1.0f, 0.68f}, {1.3f, 0.84f}, {1.75f, 0.88f}, {2.25f, 0.84f}},
+                 0.06f, 0.86f, {1.f, 0.95f, 0.85f, 1}});
+    s.push_back({"CupBubble", CupKind::Bubble, {{0, 0.6f}, {2.25f, 0.82f}, {2.32f, 0.86f}}, 0.05f, 0.12f,
+                 {0.95f, 0.9f, 1.f, 1}});
+    return s;
+  }();
+  return shapes;
+}
+
+const CupShape* FindCupShape(const std::string& name) {
+  for (const CupShape& s : CupShapes())
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+}  // namespace content::gameplay

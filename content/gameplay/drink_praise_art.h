@@ -1,0 +1,26 @@
+#pragma once
+// The praise graphics that pop up when the drink reaches its fill line:
+// bold candy-coloured words with a white and a dark outline and sparkles.
+#include <string>
+#include <vector>
+
+#include "platform/render/image.h"
+
+namespace content {
+
+struct PraiseDef {
+  std::string name;  // sprite name
+  std::string text;
+  unsigned top = 0xffffff, bottom = 0xffffff;  // fill gradient, 0xRRGGBB
+};
+
+inline constexpr int kPraiseWidth = 512;
+inline constexpr int kPraiseHeight = 200;
+inline constexpr float kPraisePixelsPerUnit = 240;
+
+const std::vector<PraiseDef>& Praises();
+// Without the bold font file the words are left out (logged) and only the
+// sparkles are drawn.
+platform::Image PaintPraise(const PraiseDef& praise);
+
+}  // namespace content

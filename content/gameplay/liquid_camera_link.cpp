@@ -1,0 +1,13 @@
+#include "content/gameplay/liquid_camera_link.h"
+
+#include "gameplay/game_play.h"
+#include "platform/liquid/metaball_liquid.h"
+#include "platform/render/camera.h"
+
+namespace content::gameplay {
+
+void LiquidCameraLink::Start() {
+  if (gamePlay && liquid) gamePlay->waterCam = liquid->LiquidCamera();
+}
+
+}  // namespace content::gameplay

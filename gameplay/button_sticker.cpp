@@ -1,0 +1,26 @@
+#include "gameplay/button_sticker.h"
+
+#include "ads/ads_control.h"
+#include "analytics/attribution_helper.h"
+#include "gameplay/sticker_decoration.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+
+namespace Scrips::V2 {
+
+void ButtonSticker::BtnSticker(platform::ui::Button* button) { btnSticker = button; }
+
+void ButtonSticker::Icon(platform::ui::Image* image) { icon = image; }
+
+void ButtonSticker::Start() {
+  if (platform::ui::Button* button = btnSticker.Get()) button->OnClick().AddListener(*this, [this] { AddSticker(); });
+  if (platform::ui::Image* image = icon.Get()) image->PreserveAspect(true);
+}
+
+void ButtonSticker::AddSticker() {
+  if (!PassLock()) return;
+  AttributionHelper::LogEvent("af_inters_ad_eligible");
+  AdsControl::Instance().ShowInterstitial([image = sticker] { StickerDecoration::Instance().AddSticker(image); });
+}
+
+}  // namespace Scrips::V2

@@ -1,0 +1,26 @@
+#include "gameplay/game_random.h"
+
+#include <random>
+
+namespace Scrips::V2 {
+
+namespace {
+std::mt19937& Generator() {
+  static std::mt19937 generator{0x5eed1234u};
+  return generator;
+}
+}  // namespace
+
+void GameRandom::Seed(uint32_t seed) { Generator().seed(seed); }
+
+float GameRandom::Range(float low, float high) {
+  if (!(high > low)) return low;
+  return std::uniform_real_distribution<float>(low, high)(Generator());
+}
+
+int GameRandom::Range(int low, int high) {
+  if (high - 1 <= low) return low;
+  return std::uniform_int_distribution<int>(low, high - 1)(Generator());
+}
+
+}  // namespace Scrips::V2

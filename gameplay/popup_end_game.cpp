@@ -1,0 +1,61 @@
+#include "gameplay/popup_end_game.h"
+
+#include "ads/ads_control.h"
+#include "analytics/attribution_helper.h"
+#include "core/player_prefs_save.h"
+#include "core/ui_controller.h"
+#include "gameplay/game_play.h"
+#include "gameplay/game_random.h"
+#include "gameplay/shake_detection.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/physics/physics2d.h"
+#include "platform/tween/tween.h"
+
+namespace Scrips::V2 {
+
+void PopupEndGame::OnEnable() {
+  _isClosing = false;
+  Show();
+}
+
+void PopupEndGame::Start() {
+  if (!Show()) return;
+  if (platform::ui::Button* again = _btnAgain.Get())
+    again->OnClick().AddListener(*this, [this] { HandleButtonAgain(); });
+}
+
+bool PopupEndGame::Show() {
+  if (platform::Engine::Current().ActiveSceneName() != GamePlay::kSceneName) return false;
+  if (platform::Animation* animation = _animPopup.Get()) animation->Play(kOpenClip);
+  if (platform::ui::Label* label = _text.Get(); label && !_grText.empty())
+    label->Text(_grText[GameRandom::Range(0, static_cast<int>(_grText.size()))]);
+  return true;
+}
+
+void PopupEndGame::HandleButtonAgain() {
+  if (_isClosing) return;
+  _isClosing = true;
+  if (platform::Animation* animation = _animPopup.Get()) animation->Play(kCloseClip);
+  platform::Handle<PopupEndGame> self(this);
+  platform::tween::DelayedCall(kCloseDelay, [self] { AfterClose(self); });
+}
+
+void PopupEndGame::AfterClose(platform::Handle<PopupEndGame> self) {
+  if (!self) return;
+  UIController::Instance().ClosePopup(self->Owner());
+  AttributionHelper::LogEvent("af_inters_ad_eligible");
+  AdsControl::Instance().ShowInterstitial(&PopupEndGame::WaitForShake);
+}
+
+void PopupEndGame::WaitForShake() {
+  GamePlay& gamePlay = GamePlay::Instance();
+  if (platform::GameObject* hint = gamePlay.ObjShakeText()) hint->SetActive(true);
+  gamePlay.IsPour(false);
+  gamePlay.IsShake(true);
+  ShakeDetection::Instance().IsShake(false);
+  platform::Physics2D::Gravity({0, kShakeGravity});
+  PlayerPrefsSave::IsFirstTimePlay(false);
+}
+
+}  // namespace Scrips::V2

@@ -1,0 +1,51 @@
+#pragma once
+// The end-of-drink popup: one of ten praise texts with an opening clip, and
+// "again", which closes it (closing clip, 1 s), may show an interstitial and
+// then waits for a shake to refill the cup: the shake hint shows, tilting
+// stops drinking, the shake detector is armed and gravity is (0, -5).
+//
+// Every display (the first included) plays the opening clip and picks a
+// text; the first display also binds the button, so on the first display
+// both happen twice and the second pick stays. Outside the "GamePlay" scene
+// it shows itself as it is. A second press of "again" while it closes is
+// ignored, so the popup goes back to the pool once.
+#include <string>
+#include <vector>
+
+#include "core/singleton.h"
+#include "platform/core/object.h"
+#include "platform/render/animation.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+
+namespace Scrips::V2 {
+
+class PopupEndGame : public Scrips::GameManagement::Singleton<PopupEndGame> {
+ public:
+  static constexpr const char* kOpenClip = "AnimPopupEndGameOpen";
+  static constexpr const char* kCloseClip = "AnimPopupEndGameClose";
+  static constexpr int kTexts = 10;
+  static constexpr float kCloseDelay = 1;
+  static constexpr float kShakeGravity = -5;
+
+  PopupEndGame() : _grText(kTexts) {}
+
+  platform::Handle<platform::ui::Button> _btnAgain;
+  platform::Handle<platform::Animation> _animPopup;
+  platform::Handle<platform::ui::Label> _text;
+  std::vector<std::string> _grText;
+
+  void HandleButtonAgain();
+
+  void OnEnable() override;
+  void Start() override;
+
+ private:
+  // Returns false outside the drink-making scene.
+  bool Show();
+  static void AfterClose(platform::Handle<PopupEndGame> self);
+  static void WaitForShake();
+  bool _isClosing = false;
+};
+
+}  // namespace Scrips::V2

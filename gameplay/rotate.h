@@ -1,0 +1,54 @@
+#pragma once
+// Tilt-to-drink: once drinking is enabled (GamePlay::IsPour), the phone's
+// tilt becomes the gravity of the 2-D physics world, so the liquid runs to
+// the rim when the phone is tipped like a cup; the looping drinking sound
+// plays while it is tipped towards the rim. When the cup is empty the drink
+// is saved (once per scene, never for a replayed cup) and the end-of-drink
+// popup opens 3 s later (real time).
+//
+// The tilt table (n = acceleration / |acceleration|, liquid left):
+//   0.1 <= |ny| < 0.9   gravity (20 nx, 10 ny); ny >= 0.1 starts the sound
+//   otherwise           gravity (0, 0); the sound stops
+#include "platform/core/component.h"
+#include "platform/core/math_types.h"
+#include "platform/core/object.h"
+
+namespace Scrips::V2 {
+
+class Rotate : public platform::Component {
+ public:
+  static constexpr float kSideGain = 20;
+  static constexpr float kForwardGain = 10;
+  static constexpr float kTippedMin = 0.1f;
+  static constexpr float kTippedMax = 0.9f;
+  static constexpr float kPopupDelay = 3;
+
+  // The registered tilt handler, or nullptr.
+  static Rotate* Instance() { return _ins.Get(); }
+
+  // Whether PlayDrink / StopDrink touch the sound at all.
+  bool CanPlaySound = true;
+
+  bool IsShowPopup() const { return _isShowPopup; }
+  void IsShowPopup(bool value) { _isShowPopup = value; }
+  bool IsDrinkPlaying() const { return isDrinkPlaying; }
+  bool IsLoad() const { return _isLoad; }
+
+  void PlayDrink();
+  void StopDrink();
+
+  // The gravity the tilt table gives for a reading (liquid left in the cup).
+  static platform::Vec2 GravityFor(platform::Vec3 acceleration);
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  static inline platform::Handle<Rotate> _ins;
+  bool isDrinkPlaying = false;
+  bool _isShowPopup = false;
+  bool _isLoad = false;
+};
+
+}  // namespace Scrips::V2

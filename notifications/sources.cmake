@@ -1,0 +1,3 @@
+list(APPEND NOTIFICATIONS_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/notification_helper.cpp
+)
