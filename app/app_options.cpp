@@ -45,6 +45,11 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     } else if (arg == "--seed") {
       if (!number(n)) return parsed;
       o.seed = static_cast<unsigned>(n);
+    } else if (arg == "--classic") {
+      if (!number(n)) return parsed;
+      o.classicLevel = static_cast<int>(n);
+    } else if (arg == "--drink") {
+      o.classicDrink = true;
     } else if (arg == "--data-dir") {
       if (!value(o.dataDir)) return parsed;
     } else if (arg == "--settings") {
@@ -59,6 +64,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     }
   }
   if (o.autoplay && !o.scriptFile.empty()) parsed.error = "--script and --autoplay exclude each other";
+  if (o.classicDrink && !o.classicLevel) parsed.error = "--drink goes with --classic LEVEL";
   return parsed;
 }
 

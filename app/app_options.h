@@ -16,6 +16,8 @@ struct AppOptions {
   std::string scriptFile;
   std::string scene;      // start scene; empty: the game's own
   std::optional<unsigned> seed;
+  std::optional<int> classicLevel;  // --classic LEVEL: open the classic mode at this level
+  bool classicDrink = false;        // --drink: a drink level rather than a play level
 };
 
 struct ParsedOptions {

@@ -8,6 +8,7 @@
 #include "app/game_script_host.h"
 #include "app/pointer_bridge.h"
 #include "content/audio/register_audio_clips.h"
+#include "content/classic/classic_content.h"
 #include "content/game_content.h"
 #include "core/util.h"
 #include "gameplay/game_random.h"
@@ -88,7 +89,8 @@ void GameApp::Start() {
   });
 
   content::RegisterGameContent(engine, options_.headless);
-  const std::string scene = options_.scene.empty() ? content::StartScene() : options_.scene;
+  std::string scene = options_.scene.empty() ? content::StartScene() : options_.scene;
+  if (options_.classicLevel) scene = content::ApplyClassicLaunch(engine, *options_.classicLevel, options_.classicDrink);
   if (!engine.LoadSceneNow(scene)) engine.LoadSceneNow("Empty");
   lastCounter_ = SDL_GetPerformanceCounter();
 }

@@ -1,5 +1,6 @@
 #include "content/game_content.h"
 
+#include "content/classic/classic_content.h"
 #include "content/empty_scene.h"
 #include "content/gameplay/drink_dump.h"
 #include "content/gameplay/gameplay_content.h"
@@ -26,6 +27,7 @@ void RegisterGameContent(platform::Engine& engine, bool headless) {
   RegisterServicesContent(engine);
   RegisterHome(engine);  // before the showcase, which only adds its popup when none is there
   RegisterGamePlay(engine);
+  RegisterClassic(engine);  // after the services' templates, which its scene uses
   RegisterEmptyScene(engine);
   RegisterShowcaseScene(engine);
 }
@@ -39,6 +41,7 @@ void AddGameScriptHooks(platform::Engine& /*engine*/, platform::script::StateDum
   AddGameplayDumpSections(dump);
   AddDrinkDumpSection(dump);
   AddNativeAdsDumpSections(dump);
+  AddClassicScriptHooks(dump);
   dump.AddSection("popups", [] {
     platform::script::Json list = platform::script::Json::array();
     for (const auto& name : Scrips::V2::UIController::Instance().OpenPopupNames()) list.push_back(name);

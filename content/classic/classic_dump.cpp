@@ -1,4 +1,5 @@
 #include "classic/coc_ui.h"
+#include "classic/color_controller.h"
 #include "classic/drink_manager.h"
 #include "classic/glass_manager.h"
 #include "classic/manager.h"
@@ -92,8 +93,10 @@ Json ClassicJson() {
                         {"timeSpawnWater", drink->timeSpawnWater}};
   if (const UIManager* ui = UIManager::Instance()) {
     out["ui"] = InterfaceJson(*ui);
-    const auto renderers = m->GetRendererGlass(m->glassCurrentIndex);
-    if (!renderers.empty() && renderers.front()) out["glassTint"] = ColourJson(renderers.front()->GetColor());
+    // The tint of the glass the hue slider works on (the level's glass until one is chosen).
+    if (const ColorController* tint = ui->colorController.Get())
+      if (!tint->spriteRenderers.empty() && tint->spriteRenderers.front())
+        out["glassTint"] = ColourJson(tint->spriteRenderers.front()->GetColor());
   }
   return out;
 }

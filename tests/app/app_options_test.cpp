@@ -24,12 +24,20 @@ TEST(AppOptions, ReadsEveryOption) {
   EXPECT_EQ(p.options.scriptFile, "play.txt");
 }
 
+TEST(AppOptions, ClassicLevelAndKind) {
+  auto p = Parse({"--classic", "3", "--drink"});
+  ASSERT_EQ(p.error, "");
+  EXPECT_EQ(p.options.classicLevel, 3);
+  EXPECT_TRUE(p.options.classicDrink);
+}
+
 TEST(AppOptions, RejectsWhatItCannotUse) {
   EXPECT_NE(Parse({"--frames"}).error, "");
   EXPECT_NE(Parse({"--frames", "ten"}).error, "");
   EXPECT_NE(Parse({"--frames", "-3"}).error, "");
   EXPECT_NE(Parse({"--fly"}).error, "");
   EXPECT_NE(Parse({"--autoplay", "--script", "x.txt"}).error, "");
+  EXPECT_NE(Parse({"--drink"}).error, "");
 }
 
 }  // namespace
