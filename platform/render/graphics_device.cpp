@@ -1,8 +1,11 @@
 #include "platform/render/graphics_device.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <string_view>
 
@@ -23,6 +26,26 @@ SurfaceSize FitToDesktop(const GraphicsDeviceDef& def) {
   size.width = std::max(1, static_cast<int>(std::lround(def.referenceWidth * scale)));
   size.height = std::max(1, static_cast<int>(std::lround(def.referenceHeight * scale)));
   return size;
+}
+
+}  // namespace
+
+namespace {
+
+// The GL driver keeps a few allocations for the life of the process and is
+// unloaded when the context closes, after which a leak checker can no longer
+// name their owner. Pinning the loaded driver libraries costs nothing (they
+// would stay until exit anyway) and keeps such reports attributable.
+void PinGraphicsDrivers() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        const char* path = info->dlpi_name;
+        if (path && (std::strstr(path, "dri") || std::strstr(path, "mesa") || std::strstr(path, "LLVM") ||
+                     std::strstr(path, "gallium") || std::strstr(path, "EGL")))
+          dlopen(path, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);  // raises the pin only; never loads
+        return 0;
+      },
+      nullptr);
 }
 
 }  // namespace
@@ -91,6 +114,7 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::Create(const GraphicsDeviceDef& 
   const SurfaceSize drawable = device->DrawableSize();
   Log::Info("render: ", version ? version : "GL ES", " on ", device->rendererName_, " (", SDL_GetCurrentVideoDriver(),
             ", ", drawable.width, "x", drawable.height, ")");
+  PinGraphicsDrivers();
   return device;
 }
 

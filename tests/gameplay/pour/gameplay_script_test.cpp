@@ -14,7 +14,6 @@
 #include "platform/script/state_dump.h"
 #include "platform/ui/ui_event_system.h"
 #include "scene_script_host.h"
-#include "tests/platform/render/gl_test_context.h"
 
 namespace gameplay_testing {
 namespace {
@@ -49,7 +48,6 @@ TEST(GameplayScriptTest, DonePressedThenTwoTapsPourTwoRecordedColours) {
   render.device.height = 960;
   platform::RenderSystem& renderer = platform::RenderSystem::Install(engine, render);
   if (!renderer.CanDraw()) GTEST_SKIP() << "no OpenGL ES 3 context here";
-  platform::testing::PinGraphicsDrivers();
   platform::ui::UiEventSystem::Install(engine);
   content::RegisterGamePlay(engine);
 

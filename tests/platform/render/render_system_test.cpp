@@ -44,7 +44,6 @@ class RenderSystemTest : public ::testing::Test {
   void SetUp() override {
     system_ = &RenderSystem::Install(engine_, {.device = {.headless = true, .width = 90, .height = 160}});
     if (!system_->CanDraw()) GTEST_SKIP() << "no OpenGL ES 3 context: SDL's offscreen (EGL) driver is not available";
-    testing::PinGraphicsDrivers();
   }
   Camera* MakeCamera(const char* name, Color background, float depth = 0) {
     GameObject* o = GameObject::Create(name);
