@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "classic_script_host.h"
+#include "tests/support/scene_script_host.h"
 #include "content/classic/classic_content.h"
 #include "content/shell/services_content.h"
 #include "platform/core/local_clock.h"
@@ -45,7 +45,7 @@ TEST(ClassicScriptTest, ADrinkLevelPoursAndIsDrunkThenAPlayLevelIsPouredByHand) 
 
   platform::script::StateDump dump(engine);
   content::AddClassicScriptHooks(dump);
-  ClassicScriptHost host(engine);
+  test_support::SceneScriptHost host(engine);
   platform::script::ScriptRunner runner(engine, host, dump);
   const std::filesystem::path out = OutputFolder();
   const auto shot = [&](const char* name) { return "screenshot " + (out / name).string() + "\n"; };

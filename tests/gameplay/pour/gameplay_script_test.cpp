@@ -13,7 +13,7 @@
 #include "platform/script/script_runner.h"
 #include "platform/script/state_dump.h"
 #include "platform/ui/ui_event_system.h"
-#include "scene_script_host.h"
+#include "tests/support/scene_script_host.h"
 
 namespace gameplay_testing {
 namespace {
@@ -53,7 +53,7 @@ TEST(GameplayScriptTest, DonePressedThenTwoTapsPourTwoRecordedColours) {
 
   platform::script::StateDump dump(engine);
   content::AddGameplayDumpSections(dump);
-  SceneScriptHost host(engine);
+  test_support::SceneScriptHost host(engine);
   platform::script::ScriptRunner runner(engine, host, dump);
 
   const std::filesystem::path out = OutputFolder();

@@ -1,19 +1,21 @@
 #pragma once
 // A script host over a test engine: frames on the virtual clock, presses
-// through the UI event system on named controls, screenshots from the
-// render system. It mirrors what the game's own host does, so a script that
-// passes here passes in `fizzmug --headless --script`.
+// through the UI event system on named controls, the device acceleration
+// through the input service, screenshots from the render system. It does
+// what the game's own host does, so a script that passes here passes in
+// `fizzmug --headless --script` too.
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/input/input.h"
 #include "platform/render/render_system.h"
 #include "platform/script/script_host.h"
 #include "platform/ui/ui_event_system.h"
 
-namespace gameplay_testing {
+namespace test_support {
 
 class SceneScriptHost final : public platform::script::ScriptHost {
  public:
@@ -26,7 +28,9 @@ class SceneScriptHost final : public platform::script::ScriptHost {
     std::string why = Pointer(name, true);
     return why.empty() ? Pointer(name, false) : why;
   }
-  void SetAcceleration(platform::Vec3) override {}
+  void SetAcceleration(platform::Vec3 g) override {
+    if (platform::Input* input = platform::Input::Find()) input->SetAcceleration(g);
+  }
   void Shake() override {}
   void SetNetwork(bool) override {}
   bool Screenshot(const std::string& path) override {
@@ -69,4 +73,4 @@ class SceneScriptHost final : public platform::script::ScriptHost {
   std::map<std::string, platform::Vec2> pressed_;
 };
 
-}  // namespace gameplay_testing
+}  // namespace test_support
