@@ -7,4 +7,5 @@ list(APPEND SHELL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/set_position.cpp
   ${CMAKE_CURRENT_LIST_DIR}/random_back_ground.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screenshot.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/phone_camera.cpp
 )
