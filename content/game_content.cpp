@@ -49,23 +49,10 @@ void AddGameScriptHooks(platform::Engine& /*engine*/, platform::script::StateDum
   });
 }
 
+extern const char* const kAutoplayScriptText;  // generated from the e2e scripts
+
 const std::string& AutoplayScript() {
-  static const std::string script = R"(# The built-in tour of the game.
-load UiShowcase
-frames 2
-screenshot autoplay_01_showcase.png
-click btnPopup
-frames 2
-expect popups contains StarsPopup
-screenshot autoplay_02_popup.png
-click btnLater
-frames 2
-click btnLoading
-wait 2
-screenshot autoplay_03_loading.png
-wait 3.5
-screenshot autoplay_04_done.png
-)";
+  static const std::string script = kAutoplayScriptText;
   return script;
 }
 
