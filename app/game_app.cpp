@@ -127,6 +127,7 @@ int GameApp::RunScript(const std::string& text, const std::string& origin) {
   GameScriptHost host(*this, autoplay ? engine_->Files().Path() : "");
   platform::script::StateDump dump(*engine_);
   platform::script::ScriptRunner runner(*engine_, host, dump);
+  if (autoplay) runner.OutputFolder(engine_->Files().Path());
   content::AddGameScriptHooks(*engine_, dump, runner);
   const int code = autoplay ? runner.RunText(text) : runner.RunFile(origin);
   if (code != 0) std::fprintf(stderr, "%s\n", runner.LastMessage().c_str());

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -189,7 +190,9 @@ void ScriptRunner::AddBuiltInVerbs() {
     return "";
   });
   AddVerb({"dump", 1, 1, "dump FILE.json"}, [this](const Command& c) -> std::string {
-    std::ofstream out(c.args[0]);
+    std::filesystem::path target(c.args[0]);
+    if (!outputFolder_.empty() && target.is_relative()) target = std::filesystem::path(outputFolder_) / target;
+    std::ofstream out(target);
     out << dump_.Build().dump(2) << '\n';
     if (!out) return "cannot write " + c.args[0];
     return "";

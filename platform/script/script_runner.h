@@ -27,6 +27,8 @@ class ScriptRunner {
   ScriptRunner(Engine& engine, ScriptHost& host, StateDump& dump);
 
   void AddVerb(VerbShape shape, VerbHandler handler);
+  // Relative `dump` paths go into this folder (empty: the working folder).
+  void OutputFolder(std::string folder) { outputFolder_ = std::move(folder); }
   int RunFile(const std::string& path);
   int RunText(const std::string& text);
   // The last message (error or failed expectation), for tests.
@@ -47,6 +49,7 @@ class ScriptRunner {
   StateDump& dump_;
   std::vector<Verb> verbs_;
   std::string message_;
+  std::string outputFolder_;
   bool quit_ = false;
 };
 
