@@ -1,6 +1,7 @@
 #include "content/game_content.h"
 
 #include "content/classic/classic_content.h"
+#include "content/device_feedback.h"
 #include "content/empty_scene.h"
 #include "content/gameplay/drink_dump.h"
 #include "content/gameplay/gameplay_content.h"
@@ -30,6 +31,7 @@ void RegisterGameContent(platform::Engine& engine, bool headless) {
   RegisterClassic(engine);  // after the services' templates, which its scene uses
   RegisterEmptyScene(engine);
   RegisterShowcaseScene(engine);
+  AddDeviceFeedback();
 }
 
 std::string StartScene() { return platform::Settings::Current().GetString("game.startScene", "Home_halo"); }
