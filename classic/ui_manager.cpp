@@ -108,35 +108,17 @@ void UIManager::SlideList(platform::GameObject* list, float x, bool hideAfter) {
   });
 }
 
-void UIManager::ToggleComponentList() {
-  Click();
-  if (PlayerPrefsSave::OnSound())
-    if (platform::Vibration* vibration = platform::Vibration::Find()) vibration->Vibrate(kToggleVibrationMs);
-  platform::GameObject* list = ObjectOf(optionsUI.Get());
-  if (!list) return;
-  if (list->ActiveSelf()) {
-    platform::tween::KillTarget(list);
-    platform::Handle<UIManager> self(this);
-    auto* rect = list->GetComponent<platform::ui::RectTransform>();
-    if (!rect) return;
-    platform::Handle<platform::GameObject> target(list);
-    platform::tween::AnchorPosX(rect, kComponentListHiddenX, kListSlideSeconds).OnComplete([self, target] {
-      if (UIManager* ui = self.Get()) ui->isShowOptions = false;
-      if (target) target->SetActive(false);
-    });
-    return;
-  }
-  isShowOptions = true;
-  list->SetActive(true);
-  SlideList(list, 0, false);
-  LoadComponent();
-}
+void UIManager::ToggleComponentList() { ToggleList(ObjectOf(optionsUI.Get()), kComponentListHiddenX, &UIManager::isShowOptions, &UIManager::LoadComponent); }
 
-void UIManager::ToggleGlassList() {
+void UIManager::ToggleGlassList() { ToggleList(ObjectOf(cocsUI.Get()), kGlassListHiddenX, &UIManager::isShowGlass, &UIManager::LoadGlass); }
+
+// Both lists slide the same way: out to `hiddenX` and then hidden, or shown
+// and slid back in and filled by `load`; `shown` tells whether it is open.
+void UIManager::ToggleList(platform::GameObject* list, float hiddenX, bool UIManager::*shown,
+                           void (UIManager::*load)()) {
   Click();
   if (PlayerPrefsSave::OnSound())
     if (platform::Vibration* vibration = platform::Vibration::Find()) vibration->Vibrate(kToggleVibrationMs);
-  platform::GameObject* list = ObjectOf(cocsUI.Get());
   if (!list) return;
   if (list->ActiveSelf()) {
     platform::tween::KillTarget(list);
@@ -144,16 +126,16 @@ void UIManager::ToggleGlassList() {
     if (!rect) return;
     platform::Handle<UIManager> self(this);
     platform::Handle<platform::GameObject> target(list);
-    platform::tween::AnchorPosX(rect, kGlassListHiddenX, kListSlideSeconds).OnComplete([self, target] {
-      if (UIManager* ui = self.Get()) ui->isShowGlass = false;
+    platform::tween::AnchorPosX(rect, hiddenX, kListSlideSeconds).OnComplete([self, target, shown] {
+      if (UIManager* ui = self.Get()) ui->*shown = false;
       if (target) target->SetActive(false);
     });
     return;
   }
-  isShowGlass = true;
+  this->*shown = true;
   list->SetActive(true);
   SlideList(list, 0, false);
-  LoadGlass();
+  (this->*load)();
 }
 
 void UIManager::LoadComponent() {

@@ -83,6 +83,7 @@ class UIManager : public platform::Component {
 
  private:
   void SlideList(platform::GameObject* list, float x, bool hideAfter);
+  void ToggleList(platform::GameObject* list, float hiddenX, bool UIManager::*shown, void (UIManager::*load)());
   void Recolour(bool show);
 
   platform::TweenHandle camGroupTimer_;
