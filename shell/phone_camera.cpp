@@ -1,5 +1,6 @@
 #include "shell/phone_camera.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -51,7 +52,9 @@ platform::Routine PhoneCamera::InitializeCamera() {
   }
   auto answer = std::make_shared<std::optional<bool>>();
   cameras->RequestAuthorization([answer](bool granted) { *answer = granted; });
-  co_await platform::WaitUntil([answer] { return answer->has_value(); });
+  // A named condition: GCC 12 destroys a lambda temporary inside co_await twice.
+  std::function<bool()> answered = [answer] { return answer->has_value(); };
+  co_await platform::WaitUntil(answered);
   if (!**answer) {
     ShowCameraBackground(false);
     platform::Log::Error("Camera permission not granted.");
