@@ -19,7 +19,9 @@
 // frame whose time is at least start + N. A routine is destroyed when it
 // ends, when stopped, or when its component's object becomes inactive, is
 // asked to be destroyed, or is destroyed. Never capture references to locals
-// of the caller.
+// of the caller. With GCC 12, give WaitUntil a named condition when its lambda
+// owns anything (a shared_ptr capture, say): that compiler destroys such a
+// temporary inside a co_await expression twice.
 #include <coroutine>
 #include <cstdint>
 #include <functional>
