@@ -40,36 +40,20 @@ void DropSpawner::Settings(const DropSpawnerSettings& settings) {
   if (!places_.empty()) places_.resize(static_cast<size_t>(settings_.poolSize));
 }
 
-void DropSpawner::DropSize(float size) {
+// One field changed goes through Settings() like a whole new set, so the
+// pool and the drops follow the same way.
+void DropSpawner::ChangeSetting(float DropSpawnerSettings::*field, float value) {
   DropSpawnerSettings s = settings_;
-  s.dropSize = size;
+  s.*field = value;
   Settings(s);
 }
-void DropSpawner::Speed(float speed) {
-  DropSpawnerSettings s = settings_;
-  s.speed = speed;
-  Settings(s);
-}
-void DropSpawner::Delay(float seconds) {
-  DropSpawnerSettings s = settings_;
-  s.delay = seconds;
-  Settings(s);
-}
-void DropSpawner::Lifetime(float seconds) {
-  DropSpawnerSettings s = settings_;
-  s.lifetime = seconds;
-  Settings(s);
-}
-void DropSpawner::ColliderSize(float radius) {
-  DropSpawnerSettings s = settings_;
-  s.colliderSize = radius;
-  Settings(s);
-}
-void DropSpawner::AlphaCutoff(float cutoff) {
-  DropSpawnerSettings s = settings_;
-  s.alphaCutoff = cutoff;
-  Settings(s);
-}
+
+void DropSpawner::DropSize(float size) { ChangeSetting(&DropSpawnerSettings::dropSize, size); }
+void DropSpawner::Speed(float speed) { ChangeSetting(&DropSpawnerSettings::speed, speed); }
+void DropSpawner::Delay(float seconds) { ChangeSetting(&DropSpawnerSettings::delay, seconds); }
+void DropSpawner::Lifetime(float seconds) { ChangeSetting(&DropSpawnerSettings::lifetime, seconds); }
+void DropSpawner::ColliderSize(float radius) { ChangeSetting(&DropSpawnerSettings::colliderSize, radius); }
+void DropSpawner::AlphaCutoff(float cutoff) { ChangeSetting(&DropSpawnerSettings::alphaCutoff, cutoff); }
 
 void DropSpawner::Awake() {
   system_ = &LiquidSystem::Get();

@@ -82,6 +82,7 @@ class DropSpawner final : public Component {
   void OnDestroy() override;
 
  private:
+  void ChangeSetting(float DropSpawnerSettings::*field, float value);
   friend class LiquidDrop;
   friend class LiquidSystem;
 
