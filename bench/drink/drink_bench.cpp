@@ -21,6 +21,7 @@
 #include "core/player_prefs_save.h"
 #include "core/prefab_manager.h"
 #include "gameplay/game_play.h"
+#include "bench/support/physics_step_marks.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/system.h"
@@ -37,30 +38,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kToppings = 20;
 
-// Systems run their fixed steps in the order they were added: one marker
-// before the physics system and one after it bracket its steps exactly.
-struct StepMarks {
-  Clock::time_point started;
-  double physicsSeconds = 0;
-};
-class StepStart final : public platform::System {
- public:
-  explicit StepStart(StepMarks& m) : marks_(m) {}
-  void FixedStep(float) override { marks_.started = Clock::now(); }
-
- private:
-  StepMarks& marks_;
-};
-class StepEnd final : public platform::System {
- public:
-  explicit StepEnd(StepMarks& m) : marks_(m) {}
-  void FixedStep(float) override {
-    marks_.physicsSeconds += std::chrono::duration<double>(Clock::now() - marks_.started).count();
-  }
-
- private:
-  StepMarks& marks_;
-};
+using bench_support::StepEnd;
+using bench_support::StepMarks;
+using bench_support::StepStart;
 
 platform::GameObject* Find(platform::Engine& engine, const std::string& name) {
   platform::GameObject* found = nullptr;

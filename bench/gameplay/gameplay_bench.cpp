@@ -19,6 +19,7 @@
 #include "core/event_dispatcher.h"
 #include "core/player_prefs_save.h"
 #include "gameplay/game_play.h"
+#include "bench/support/physics_step_marks.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/system.h"
@@ -33,31 +34,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Marks the start and the end of the physics system's fixed steps: the
-// engine runs systems' FixedStep in the order they were added, so one marker
-// added before the physics system and one after bracket it exactly.
-struct StepMarks {
-  Clock::time_point started;
-  double physicsSeconds = 0;
-};
-class StepStart final : public platform::System {
- public:
-  explicit StepStart(StepMarks& m) : marks_(m) {}
-  void FixedStep(float) override { marks_.started = Clock::now(); }
-
- private:
-  StepMarks& marks_;
-};
-class StepEnd final : public platform::System {
- public:
-  explicit StepEnd(StepMarks& m) : marks_(m) {}
-  void FixedStep(float) override {
-    marks_.physicsSeconds += std::chrono::duration<double>(Clock::now() - marks_.started).count();
-  }
-
- private:
-  StepMarks& marks_;
-};
+using bench_support::StepEnd;
+using bench_support::StepMarks;
+using bench_support::StepStart;
 
 platform::GameObject* Find(platform::GameObject& o, const std::string& name) {
   if (o.Name() == name) return &o;
