@@ -14,7 +14,6 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/resources.h"
-#include "platform/json/json_record.h"
 #include "platform/liquid/metaball_liquid.h"
 #include "platform/log/log.h"
 #include "platform/render/camera.h"
@@ -271,13 +270,8 @@ std::optional<std::vector<std::string>> SaveData::LoadAvatarInfoCups() {
   return names;
 }
 
-std::string SaveData::ToJson(const InfoCup& cup) { return platform::json::Write(cup); }
+std::string SaveData::ToJson(const InfoCup& cup) { return InfoCupToJson(cup); }
 
-bool SaveData::FromJson(const std::string& text, InfoCup& out) {
-  InfoCup parsed;
-  if (!platform::json::Read(text, parsed, "cup record")) return false;
-  out = std::move(parsed);
-  return true;
-}
+bool SaveData::FromJson(const std::string& text, InfoCup& out) { return InfoCupFromJson(text, out); }
 
 }  // namespace Scrips::V2

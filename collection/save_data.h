@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "collection/info_cup.h"
 #include "core/singleton_don_destroy.h"
 #include "platform/core/math_types.h"
 #include "platform/core/object.h"
@@ -34,26 +35,8 @@ namespace Scrips::V2 {
 
 class SaveData : public Scrips::GameManagement::SingletonDonDestroy<SaveData> {
  public:
-  // The cup record. Written to the store as one JSON object with exactly
-  // these six keys in this order and no spaces.
-  struct InfoCup {
-    std::string nameCup;
-    std::vector<platform::Color> listWaterColors;
-    std::vector<int32_t> listDropUsed;
-    std::vector<std::string> listToppings;  // template paths below "UIPrefabs/"
-    std::vector<std::string> listStickers;  // sticker image names, in place order
-    std::string avatar;                     // "avatar_" + picture number + ".png"
-
-    template <class V>
-    void Fields(V& v) {
-      v("nameCup", nameCup);
-      v("listWaterColors", listWaterColors);
-      v("listDropUsed", listDropUsed);
-      v("listToppings", listToppings);
-      v("listStickers", listStickers);
-      v("avatar", avatar);
-    }
-  };
+  // The cup record (collection/info_cup.h).
+  using InfoCup = Scrips::V2::InfoCup;
 
   static constexpr int kMaxDropsPerPour = 100;
   static constexpr int kMaxDropsPerCup = 105;

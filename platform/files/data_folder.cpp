@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "platform/log/log.h"
 
@@ -68,31 +69,35 @@ bool DataFolder::Write(const std::string& name, const Bytes& data) {
     Log::Warn("files: refusing to write unsafe name '", name, "'");
     return false;
   }
-  const std::string target = FullPath(name);
+  const std::string problem = WriteQuietly(path_, FullPath(name), data);
+  if (!problem.empty()) Log::Error("files: ", problem);
+  return problem.empty();
+}
+
+std::string DataFolder::WriteQuietly(const std::string& folder, const std::string& target, const Bytes& data) {
   const std::string temp = target + ".tmp";
   std::error_code ec;
-  if (!fs::is_directory(path_, ec)) {
+  if (!fs::is_directory(folder, ec)) {
     // Removed while the game runs (a user clearing storage): make it again.
-    fs::create_directories(path_, ec);
-    if (ec) Log::Error("files: cannot create data folder ", path_, ": ", ec.message());
+    fs::create_directories(folder, ec);
+    if (ec) return "cannot create data folder " + folder + ": " + ec.message();
   }
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
     out.close();  // a failed flush shows only here
     if (!out) {
-      Log::Error("files: cannot write ", target);
       fs::remove(temp, ec);
-      return false;
+      return "cannot write " + target;
     }
   }
   fs::rename(temp, target, ec);
   if (ec) {
-    Log::Error("files: cannot replace ", target, ": ", ec.message());
+    const std::string problem = "cannot replace " + target + ": " + ec.message();
     fs::remove(temp, ec);
-    return false;
+    return problem;
   }
-  return true;
+  return {};
 }
 
 bool DataFolder::WriteText(const std::string& name, const std::string& text) {
@@ -116,14 +121,39 @@ std::vector<FileInfo> DataFolder::List() const {
 }
 
 void DataFolder::ReadAsync(const std::string& name, std::function<void(std::optional<Bytes>)> done) {
-  // An unsafe name is refused here, on the caller's thread (the worker must
-  // not log), and travels the queue with an empty path so that its "missing"
-  // answer keeps its place in the order.
+  // An unsafe name is refused here, on the caller's thread, and still travels
+  // the queue so that its "missing" answer keeps its place in the order.
   const bool safe = IsSafeName(name);
   if (!safe) Log::Warn("files: refusing to read unsafe name '", name, "'");
+  auto result = std::make_shared<std::optional<Bytes>>();
+  RunAsync([result, path = safe ? FullPath(name) : std::string()] { *result = ReadQuietly(path); },
+           [result, done = std::move(done)] {
+             if (done) done(std::move(*result));
+           });
+}
+
+void DataFolder::WriteAsync(const std::string& name, std::function<Bytes()> produce, std::function<void(bool)> done) {
+  if (!IsSafeName(name)) {
+    Log::Warn("files: refusing to write unsafe name '", name, "'");
+    if (done) done(false);
+    return;
+  }
+  auto problem = std::make_shared<std::string>();
+  RunAsync(
+      [problem, folder = path_, target = FullPath(name), produce = std::move(produce)] {
+        const Bytes data = produce ? produce() : Bytes{};
+        *problem = data.empty() ? "nothing to write to " + target : WriteQuietly(folder, target, data);
+      },
+      [problem, done = std::move(done)] {
+        if (!problem->empty()) Log::Error("files: ", *problem);
+        if (done) done(problem->empty());
+      });
+}
+
+void DataFolder::RunAsync(std::function<void()> work, std::function<void()> done) {
   {
     std::lock_guard lock(mutex_);
-    queued_.push_back({safe ? FullPath(name) : std::string(), std::move(done), std::nullopt});
+    queued_.push_back({std::move(work), std::move(done)});
   }
   wake_.notify_one();
 }
@@ -132,12 +162,14 @@ void DataFolder::WorkerLoop() {
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [&] { return stopping_ || !queued_.empty(); });
-    if (stopping_) return;
+    // Queued work is finished even when the game is closing, so a picture
+    // asked to be written just before quitting still lands.
+    if (queued_.empty()) return;
     Job job = std::move(queued_.front());
     queued_.pop_front();
     ++inFlight_;
     lock.unlock();
-    job.result = ReadQuietly(job.path);
+    if (job.work) job.work();
     lock.lock();
     --inFlight_;
     finished_.push_back(std::move(job));
@@ -152,7 +184,7 @@ void DataFolder::Pump() {
     ready.swap(finished_);
   }
   for (auto& job : ready)
-    if (job.done) job.done(std::move(job.result));  // may queue more reads: the lock is free
+    if (job.done) job.done();  // may queue more jobs: the lock is free
 }
 
 void DataFolder::Drain() {

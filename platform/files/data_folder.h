@@ -3,7 +3,9 @@
 // asynchronous reads whose results arrive on the main thread.
 //
 // A missing folder is created (at construction, and again before a write if
-// it has gone). Names are plain file names inside the folder; a name with a path separator
+// it has gone). Reads, writes and other jobs can run on one worker thread,
+// in the order they were asked for; their results come back on the main
+// thread. Names are plain file names inside the folder; a name with a path separator
 // or ".." is refused, so stored data can never point a read or write outside
 // the folder. Writes go to a temporary file first and are renamed into place,
 // so a crash never leaves half a file.
@@ -51,6 +53,16 @@ class DataFolder {
   // or the name is unsafe (refused and logged at once). Reads finish in the
   // order they were asked for.
   void ReadAsync(const std::string& name, std::function<void(std::optional<Bytes>)> done);
+  // Makes the bytes with `produce` on the worker thread (encoding belongs
+  // there, not in a frame), then writes them as Write does; `done` runs on the
+  // main thread during a later Pump with the outcome (failures are logged).
+  // Jobs keep their order with reads, so a read asked for after a write sees
+  // the new file.
+  void WriteAsync(const std::string& name, std::function<Bytes()> produce, std::function<void(bool)> done = {});
+  // Runs `work` on the worker thread in order with the reads and writes, then
+  // `done` on the main thread during a later Pump. `work` must not touch the
+  // folder object or anything the main thread changes meanwhile.
+  void RunAsync(std::function<void()> work, std::function<void()> done);
   // Delivers finished reads; the frame loop calls it once per frame.
   void Pump();
   // Blocks until every queued read has finished and been delivered (tests, shutdown).
@@ -59,12 +71,13 @@ class DataFolder {
 
  private:
   struct Job {
-    std::string path;  // full path, made on the main thread
-    std::function<void(std::optional<Bytes>)> done;
-    std::optional<Bytes> result;
+    std::function<void()> work;  // worker thread
+    std::function<void()> done;  // main thread
   };
   void WorkerLoop();
   static std::optional<Bytes> ReadQuietly(const std::string& fullPath);
+  // Empty on success, else what went wrong; safe on the worker thread.
+  static std::string WriteQuietly(const std::string& folder, const std::string& target, const Bytes& data);
 
   std::string path_;
   mutable std::mutex mutex_;

@@ -106,6 +106,35 @@ TEST_F(DataFolderTest, AReadAskedForInsideACallbackArrivesOnALaterPump) {
   EXPECT_EQ(got, (std::vector<std::string>{"1", "again 1"}));
 }
 
+TEST_F(DataFolderTest, AsyncWritesProduceOnTheWorkerAndKeepTheirPlaceAmongReads) {
+  ASSERT_TRUE(folder.WriteText("pic", "old"));
+  std::vector<std::string> got;
+  folder.WriteAsync("pic", [] { return Bytes{'n', 'e', 'w'}; }, [&](bool ok) { got.push_back(ok ? "wrote" : "failed"); });
+  folder.ReadAsync("pic", [&](std::optional<Bytes> b) { got.push_back(Text(b)); });
+  {
+    LogCapture capture;
+    folder.WriteAsync("../escape", [] { return Bytes{'x'}; }, [&](bool ok) { got.push_back(ok ? "escaped" : "refused"); });
+    EXPECT_TRUE(capture.Has("unsafe"));
+    // Nothing to write (an encoder that failed) is a failure, and the old file stays.
+    folder.WriteAsync("pic", [] { return Bytes{}; }, [&](bool ok) { got.push_back(ok ? "wrote" : "failed"); });
+    folder.Drain();
+    EXPECT_TRUE(capture.Has("nothing to write"));
+  }
+  EXPECT_EQ(got, (std::vector<std::string>{"refused", "wrote", "new", "failed"}));
+  EXPECT_EQ(folder.ReadText("pic"), "new");
+  EXPECT_FALSE(std::filesystem::exists(temp.File("escape")));
+}
+
+TEST(DataFolderShutdown, QueuedWritesLandBeforeTheFolderCloses) {
+  TempFolder temp;
+  {
+    DataFolder folder(temp.File("data"));
+    for (int i = 0; i < 20; ++i) folder.WriteAsync("f" + std::to_string(i), [i] { return Bytes(1000, uint8_t(i)); });
+  }
+  DataFolder reopened(temp.File("data"));
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(reopened.Read("f" + std::to_string(i)), Bytes(1000, uint8_t(i))) << i;
+}
+
 struct Settings {
   int volume = 5;
   template <class V>
