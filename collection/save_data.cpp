@@ -135,13 +135,17 @@ void SaveData::SaveTexture2DToFile(const platform::Image& picture) {
   const std::string name = "avatar_" + std::to_string(avatarIndex) + ".png";
   infoCup.avatar = name;
   platform::DataFolder& files = platform::Engine::Current().Files();
-  if (files.Exists(name)) files.Remove(name);
   if (!picture.Valid()) {
     platform::Log::Warn("cup record: ", name, " has no picture to write");
+    if (files.Exists(name)) files.Remove(name);  // a stale file must not pass for this drink
     return;
   }
-  std::vector<uint8_t> png = platform::EncodePng(picture);
-  if (png.empty() || !files.Write(name, png)) platform::Log::Error("cup record: cannot write ", name);
+  // Encoding takes tens of milliseconds, so it runs on the folder's worker;
+  // the new file replaces any old one in a single rename, so a crash leaves
+  // either the old picture or the whole new one.
+  files.WriteAsync(name, [picture] { return platform::EncodePng(picture); }, [name](bool ok) {
+    if (!ok) platform::Log::Error("cup record: cannot write ", name);
+  });
 }
 
 void SaveData::SaveToppingsInGame(bool isSave) {

@@ -3,6 +3,7 @@
 #include "content/classic/classic_content.h"
 #include "content/device_feedback.h"
 #include "content/empty_scene.h"
+#include "content/collection/collection_content.h"
 #include "content/gameplay/drink_dump.h"
 #include "content/gameplay/gameplay_content.h"
 #include "content/home/home_content.h"
@@ -28,6 +29,7 @@ void RegisterGameContent(platform::Engine& engine, bool headless) {
   RegisterServicesContent(engine);
   RegisterHome(engine);  // before the showcase, which only adds its popup when none is there
   RegisterGamePlay(engine);
+  RegisterCollection(engine);
   RegisterClassic(engine);  // after the services' templates, which its scene uses
   RegisterEmptyScene(engine);
   RegisterShowcaseScene(engine);
@@ -44,6 +46,7 @@ void AddGameScriptHooks(platform::Engine& /*engine*/, platform::script::StateDum
   AddDrinkDumpSection(dump);
   AddNativeAdsDumpSections(dump);
   AddClassicScriptHooks(dump);
+  AddCollectionDumpSection(dump);
   dump.AddSection("popups", [] {
     platform::script::Json list = platform::script::Json::array();
     for (const auto& name : Scrips::V2::UIController::Instance().OpenPopupNames()) list.push_back(name);

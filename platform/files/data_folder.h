@@ -38,6 +38,8 @@ class DataFolder {
 
   const std::string& Path() const { return path_; }
   static bool IsSafeName(const std::string& name);
+  // The whole file at a full path, or none; logs nothing, so any thread may call it.
+  static std::optional<Bytes> ReadWholeFile(const std::string& fullPath) { return ReadQuietly(fullPath); }
   std::string FullPath(const std::string& name) const;
 
   bool Exists(const std::string& name) const;

@@ -1,0 +1,33 @@
+#include "collection/button_collection.h"
+#include "collection/collection_mode.h"
+#include "collection/save_data.h"
+#include "content/collection/collection_content.h"
+#include "platform/core/engine.h"
+#include "platform/script/state_dump.h"
+
+namespace content {
+
+void AddCollectionDumpSection(platform::script::StateDump& dump) {
+  dump.AddSection("collection", [] {
+    using platform::script::Json;
+    const Scrips::V2::CollectionMode& collection = Scrips::V2::CollectionMode::Instance();
+    Json out = Json::object();
+    out["IsCollection"] = collection.IsCollection();
+    out["ID"] = collection.ID();
+    Json pictures = Json::array();
+    if (collection.listAvatar)
+      for (const std::string& name : *collection.listAvatar) pictures.push_back(name);
+    out["listAvatar"] = pictures;
+    out["listed"] = collection.ListedCount();
+    out["loading"] = collection.IsLoading();
+    Json shown = Json::array();
+    for (size_t i = 0; i < collection.ListedCount(); ++i)
+      if (const auto* entry = collection.EntryButton(static_cast<int>(i))) shown.push_back(entry->HasPicture());
+    out["withPicture"] = shown;
+    platform::KeyValueStore& store = platform::Engine::Current().Store();
+    out["cupIndex"] = store.HasKey("cupIndex") ? Json(store.GetInt("cupIndex")) : Json(nullptr);
+    return out;
+  });
+}
+
+}  // namespace content
