@@ -10,6 +10,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/log/log.h"
+#include "platform/render/png_codec.h"
 
 namespace {
 
@@ -155,6 +156,25 @@ TEST_F(SaveDataTest, PicturesAreNumberedFromZeroEvenWithoutARenderer) {
   keeper->SaveAvatar();
   EXPECT_EQ(engine.Store().GetInt("avatarIndex", -1), 1);
   EXPECT_EQ(keeper->infoCup.avatar, "avatar_1.png");
+}
+
+TEST_F(SaveDataTest, APictureIsEncodedOffTheFrameAndReplacesAnOldFileWhole) {
+  ASSERT_TRUE(engine.Files().WriteText("avatar_4.png", "an old picture"));
+  keeper->avatarIndex = 4;
+  platform::Image picture = platform::Image::Blank(32, 24, 3, 0);
+  picture.SetPixel(3, 5, {1, 0, 0, 1});
+  keeper->SaveTexture2DToFile(picture);
+  EXPECT_EQ(keeper->infoCup.avatar, "avatar_4.png") << "the name is set at once";
+  engine.Files().Drain();
+  const platform::Image back = platform::DecodePng(*engine.Files().Read("avatar_4.png"));
+  ASSERT_EQ(back.width, 32);
+  EXPECT_EQ(back.height, 24);
+  EXPECT_EQ(back.GetPixel(3, 5), (Color{1, 0, 0, 1}));
+  for (const auto& file : engine.Files().List()) EXPECT_EQ(file.name.find(".tmp"), std::string::npos) << file.name;
+
+  // Nothing captured: a stale file under the new name must not pass for this drink.
+  keeper->SaveTexture2DToFile(platform::Image{});
+  EXPECT_FALSE(engine.Files().Exists("avatar_4.png"));
 }
 
 }  // namespace
