@@ -37,6 +37,7 @@ platform::KeyValueStore& Store() { return platform::Engine::Current().Store(); }
 
 std::string RecordKey(int n) { return "InfoCupData_" + std::to_string(n); }
 std::string AvatarKey(int n) { return "AvatarCupData_" + std::to_string(n); }
+std::string AvatarName(int n) { return "avatar_" + std::to_string(n) + ".png"; }
 
 bool SameColour(platform::Color a, platform::Color b) {
   const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
@@ -102,7 +103,6 @@ void SaveData::RecalculateAmountWater() {
 }
 
 void SaveData::SaveAvatar() {
-  avatar = GetRTPixels();
   if (Store().HasKey(kAvatarIndexKey)) {
     avatarIndex = Store().GetInt(kAvatarIndexKey) + 1;
     Store().SetInt(kAvatarIndexKey, avatarIndex);
@@ -110,21 +110,50 @@ void SaveData::SaveAvatar() {
     Store().SetInt(kAvatarIndexKey, 0);
     avatarIndex = 0;
   }
-  SaveTexture2DToFile(avatar);
+  const std::string name = AvatarName(avatarIndex);
+  infoCup.avatar = name;
+  // The numbers and the name are settled now; the picture is drawn now and
+  // read back next frame, so this frame does not wait for the driver.
+  platform::Handle<SaveData> self(this);
+  CapturePictureLater([self, name](platform::Image picture) {
+    if (SaveData* keeper = self.Get()) keeper->avatar = picture;
+    WritePicture(name, std::move(picture));
+  });
+}
+
+bool SaveData::PreparePicture(platform::Camera*& camera, platform::RenderSystem*& renderer) const {
+  camera = platform::Camera::Main();
+  renderer = platform::RenderSystem::Current();
+  if (!camera || !renderer || !renderer->CanDraw() || textureWidth <= 0 || textureHeight <= 0) {
+    platform::Log::Warn("cup record: no picture taken (nothing can draw)");
+    return false;
+  }
+  // The liquid's field is drawn by its own camera as part of each drawn
+  // frame; when frames are not drawn (headless runs) it is drawn here.
+  if (!renderer->DrawsEveryFrame())
+    platform::Engine::Current().ForEachRoot([](platform::GameObject& root) {
+      for (platform::MetaballLiquid* liquid : root.GetComponentsInChildren<platform::MetaballLiquid>())
+        liquid->RenderField();
+    });
+  return true;
+}
+
+void SaveData::CapturePictureLater(std::function<void(platform::Image)> done) {
+  platform::Camera* camera = nullptr;
+  platform::RenderSystem* renderer = nullptr;
+  if (!PreparePicture(camera, renderer)) {
+    done({});
+    return;
+  }
+  camera->CullingMask(layersToRender);
+  renderer->CaptureCameraLater(*camera, textureWidth, textureHeight, 3, std::move(done));
+  camera->CullingMask(layerDefault);
 }
 
 platform::Image SaveData::GetRTPixels() {
-  platform::Camera* camera = platform::Camera::Main();
-  platform::RenderSystem* renderer = platform::RenderSystem::Current();
-  if (!camera || !renderer || !renderer->CanDraw() || textureWidth <= 0 || textureHeight <= 0) {
-    platform::Log::Warn("cup record: no picture taken (nothing can draw)");
-    return {};
-  }
-  // The liquid's field is drawn by its own camera, which only whole-screen
-  // drawing renders by itself.
-  platform::Engine::Current().ForEachRoot([](platform::GameObject& root) {
-    for (platform::MetaballLiquid* liquid : root.GetComponentsInChildren<platform::MetaballLiquid>()) liquid->RenderField();
-  });
+  platform::Camera* camera = nullptr;
+  platform::RenderSystem* renderer = nullptr;
+  if (!PreparePicture(camera, renderer)) return {};
   camera->CullingMask(layersToRender);
   platform::Image picture = renderer->CaptureCamera(*camera, textureWidth, textureHeight, 3);
   camera->CullingMask(layerDefault);
@@ -132,8 +161,12 @@ platform::Image SaveData::GetRTPixels() {
 }
 
 void SaveData::SaveTexture2DToFile(const platform::Image& picture) {
-  const std::string name = "avatar_" + std::to_string(avatarIndex) + ".png";
+  const std::string name = AvatarName(avatarIndex);
   infoCup.avatar = name;
+  WritePicture(name, picture);
+}
+
+void SaveData::WritePicture(const std::string& name, platform::Image picture) {
   platform::DataFolder& files = platform::Engine::Current().Files();
   if (!picture.Valid()) {
     platform::Log::Warn("cup record: ", name, " has no picture to write");
@@ -143,7 +176,7 @@ void SaveData::SaveTexture2DToFile(const platform::Image& picture) {
   // Encoding takes tens of milliseconds, so it runs on the folder's worker;
   // the new file replaces any old one in a single rename, so a crash leaves
   // either the old picture or the whole new one.
-  files.WriteAsync(name, [picture] { return platform::EncodePng(picture); }, [name](bool ok) {
+  files.WriteAsync(name, [picture = std::move(picture)] { return platform::EncodePng(picture); }, [name](bool ok) {
     if (!ok) platform::Log::Error("cup record: cannot write ", name);
   });
 }

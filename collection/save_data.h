@@ -15,6 +15,7 @@
 //   record (logged).
 // - Main thread only.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,7 +28,9 @@
 #include "platform/render/image.h"
 
 namespace platform {
+class Camera;
 class GameObject;
+class RenderSystem;
 class Template;
 }  // namespace platform
 
@@ -74,6 +77,8 @@ class SaveData : public Scrips::GameManagement::SingletonDonDestroy<SaveData> {
   // Merges each pour with its next neighbour of the same colour (one merge
   // per entry, at most 100 drops) and caps the total at 105 drops.
   void RecalculateAmountWater();
+  // Numbers the picture and names it in the record at once; the picture is
+  // read back next frame and encoded and written off the main thread.
   void SaveAvatar();
   // Returns every piece in the cup to the pool; with isSave they are kept
   // for the next refill, otherwise forgotten by the pool.
@@ -100,6 +105,9 @@ class SaveData : public Scrips::GameManagement::SingletonDonDestroy<SaveData> {
   static bool FromJson(const std::string& text, InfoCup& out);
 
  private:
+  bool PreparePicture(platform::Camera*& camera, platform::RenderSystem*& renderer) const;
+  void CapturePictureLater(std::function<void(platform::Image)> done);
+  static void WritePicture(const std::string& name, platform::Image picture);
   static platform::Routine DelaySpawnTopping(platform::Handle<SaveData> self, platform::Handle<platform::GameObject> trans);
 };
 

@@ -319,8 +319,8 @@ void BuildGamePlayScene() {
   // Keepers that outlive the scene: the first of each stays for the whole run.
   GameObject* keeper = GameObject::Create("SaveData");
   auto* record = keeper->AddComponent<Scrips::V2::SaveData>();
-  record->textureWidth = 512;
-  record->textureHeight = 512;
+  record->textureWidth = 256;
+  record->textureHeight = 256;
 
   World w = BuildWorld(sceneRoot);
   gamePlay->transGeneralCam = w.rig;

@@ -1,5 +1,7 @@
 #include "platform/render/render_system.h"
 
+#include "platform/render/gl_api.h"
+
 #include <algorithm>
 
 #include "platform/core/engine.h"
@@ -7,6 +9,7 @@
 #include "platform/log/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/drawable.h"
+#include "platform/render/gl_api.h"
 #include "platform/render/png_codec.h"
 #include "platform/render/render_target.h"
 #include "platform/render/renderer2d.h"
@@ -201,6 +204,41 @@ Image RenderSystem::CaptureCamera(Camera& camera, int width, int height, int cha
   if (!target) return {};
   DrawCamera(camera, target.get(), {width, height});
   return target->ReadPixels(channels);
+}
+
+void RenderSystem::CaptureCameraLater(Camera& camera, int width, int height, int channels,
+                                      std::function<void(Image)> done) {
+  if (!CanDraw()) {
+    Log::Warn("render: no graphics device; the camera picture is empty");
+    if (done) done({});
+    return;
+  }
+  // A target of the same size is kept from the last capture: making one
+  // costs more than drawing the cup.
+  std::unique_ptr<RenderTarget> target;
+  if (spareCapture_ && spareCapture_->Width() == width && spareCapture_->Height() == height)
+    target = std::move(spareCapture_);
+  else
+    target = RenderTarget::Create(width, height);
+  if (!target) {
+    if (done) done({});
+    return;
+  }
+  DrawCamera(camera, target.get(), {width, height});
+  glFlush();  // the driver starts drawing now, while the frame goes on
+  pendingCaptures_.push_back({std::move(target), channels, std::move(done)});
+}
+
+void RenderSystem::FrameBegin() {
+  if (pendingCaptures_.empty()) return;
+  // Callbacks may ask for another capture: it waits for the next frame.
+  std::vector<PendingCapture> ready;
+  ready.swap(pendingCaptures_);
+  for (PendingCapture& capture : ready) {
+    Image picture = CanDraw() ? capture.target->ReadPixels(capture.channels) : Image{};
+    spareCapture_ = std::move(capture.target);
+    if (capture.done) capture.done(std::move(picture));
+  }
 }
 
 void RenderSystem::FrameEnd() {

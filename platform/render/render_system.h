@@ -74,6 +74,14 @@ class RenderSystem : public System {
   // One camera into a fresh width x height picture; the camera's own target
   // is left alone. Empty (logged) when nothing can draw.
   Image CaptureCamera(Camera& camera, int width, int height, int channels = 3);
+  // The same picture without stalling this frame: the camera is drawn now
+  // and read back at the start of the next frame, once the driver has had
+  // the time to draw it. `done` then runs with the picture (empty when
+  // nothing can draw: at once, or when the device went away meanwhile).
+  void CaptureCameraLater(Camera& camera, int width, int height, int channels, std::function<void(Image)> done);
+  size_t PendingCaptures() const { return pendingCaptures_.size(); }
+
+  void FrameBegin() override;
 
   void FrameEnd() override;
 
@@ -90,6 +98,13 @@ class RenderSystem : public System {
   std::unique_ptr<GraphicsDevice> device_;
   std::unique_ptr<Renderer2D> renderer_;
   std::unique_ptr<RenderTarget> captureTarget_;
+  struct PendingCapture {
+    std::unique_ptr<RenderTarget> target;
+    int channels = 3;
+    std::function<void(Image)> done;
+  };
+  std::vector<PendingCapture> pendingCaptures_;
+  std::unique_ptr<RenderTarget> spareCapture_;
   SurfaceSize fallbackScreen_;
   bool drawEveryFrame_ = false;
   std::vector<Overlay> overlays_;
