@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/desktop_help.h"
+#include "app/desktop_window_shape.h"
 #include "app/game_script_host.h"
 #include "app/pointer_bridge.h"
 #include "content/audio/register_audio_clips.h"
@@ -71,7 +73,10 @@ void GameApp::Start() {
   platform::Input::PrepareSdlHints();
   platform::RenderSettings render;
   render.device.headless = options_.headless;
-  platform::RenderSystem::Install(engine, render);
+  platform::RenderSystem& renderSystem = platform::RenderSystem::Install(engine, render);
+  if (platform::GraphicsDevice* device = renderSystem.Device(); device && !device->IsHeadless())
+    windowShape_ = std::make_unique<DesktopWindowShape>(
+        *device, platform::SurfaceSize{render.device.referenceWidth, render.device.referenceHeight});
   platform::PhysicsSystem::Install(engine);
   platform::LiquidSystem::Install(engine);
   auto* input = engine.AddSystem(std::make_unique<platform::Input>(engine));
@@ -79,6 +84,7 @@ void GameApp::Start() {
   pointerBridge_ = std::make_unique<PointerBridge>();
   input->SetPointerSink(pointerBridge_.get());
   if (!options_.headless) input->OpenAccelerometer();
+  UpdateScreenMetrics();
 
   auto* audio = engine.AddSystem(std::make_unique<platform::AudioSystem>(
       engine, options_.headless ? platform::AudioMode::Silent : platform::AudioMode::Device));
@@ -89,10 +95,21 @@ void GameApp::Start() {
   });
 
   content::RegisterGameContent(engine, options_.headless);
+  DesktopHelp::Add();
   std::string scene = options_.scene.empty() ? content::StartScene() : options_.scene;
   if (options_.classicLevel) scene = content::ApplyClassicLaunch(engine, *options_.classicLevel, options_.classicDrink);
   if (!engine.LoadSceneNow(scene)) engine.LoadSceneNow("Empty");
   lastCounter_ = SDL_GetPerformanceCounter();
+}
+
+void GameApp::UpdateScreenMetrics() {
+  auto* input = platform::Input::Find();
+  const auto* render = platform::RenderSystem::Current();
+  const platform::GraphicsDevice* device = render ? render->Device() : nullptr;
+  if (!input || !device) return;
+  const platform::SurfaceSize window = device->WindowSize(), pixels = device->DrawableSize();
+  if (window.width <= 0 || window.height <= 0 || pixels.width <= 0 || pixels.height <= 0) return;
+  input->SetScreenMetrics({window.width, window.height, pixels.width, pixels.height});
 }
 
 void GameApp::PumpWindowEvents() {
@@ -101,13 +118,18 @@ void GameApp::PumpWindowEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) engine_->Quit();
+    if (windowShape_) windowShape_->HandleEvent(event);
     if (input) input->HandleSdlEvent(event);
   }
+  // The window's own numbers, not the events' guess: a resize we asked for
+  // may already be in place, and high-density screens have their own scale.
+  UpdateScreenMetrics();
 }
 
 void GameApp::AdvanceFrame() {
   const double step = 1.0 / engine_->GetTime().TargetFrameRate();
   if (options_.headless) {
+    UpdateScreenMetrics();  // a test may have given the offscreen surface another shape
     engine_->Frame(step);
     return;
   }
@@ -129,6 +151,13 @@ int GameApp::RunScript(const std::string& text, const std::string& origin) {
   platform::script::ScriptRunner runner(*engine_, host, dump);
   if (autoplay) runner.OutputFolder(engine_->Files().Path());
   content::AddGameScriptHooks(*engine_, dump, runner);
+  dump.AddSection("desktop", [] {
+    const DesktopHelp* help = DesktopHelp::Find();
+    const platform::Input* input = platform::Input::Find();
+    return platform::script::Json{{"helpOpen", help && help->IsOpen()},
+                                  {"helpHint", help && help->HintShown()},
+                                  {"motionAlternative", input && input->MotionAlternative()}};
+  });
   const int code = autoplay ? runner.RunText(text) : runner.RunFile(origin);
   if (code != 0) std::fprintf(stderr, "%s\n", runner.LastMessage().c_str());
   return code;

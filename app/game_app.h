@@ -12,6 +12,7 @@ class Engine;
 
 namespace app {
 
+class DesktopWindowShape;
 class PointerBridge;
 
 class GameApp {
@@ -36,10 +37,13 @@ class GameApp {
   int RunScript(const std::string& text, const std::string& origin);
   int RunWindowed();
   void PumpWindowEvents();
+  // Tells input how window points map to the pixels the game draws in.
+  void UpdateScreenMetrics();
 
   AppOptions options_;
   std::unique_ptr<platform::Engine> engine_;
   std::unique_ptr<PointerBridge> pointerBridge_;
+  std::unique_ptr<DesktopWindowShape> windowShape_;
   uint64_t lastCounter_ = 0;
 };
 

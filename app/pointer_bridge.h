@@ -7,8 +7,9 @@ namespace app {
 
 class PointerBridge final : public platform::PointerSink {
  public:
-  void PointerDown(int id, platform::Vec2 p) override {
-    if (auto* ui = platform::ui::UiEventSystem::Find()) ui->PointerDown(p, id);
+  bool PointerDown(int id, platform::Vec2 p) override {
+    auto* ui = platform::ui::UiEventSystem::Find();
+    return ui && ui->PointerDown(p, id);
   }
   void PointerMove(int id, platform::Vec2 p) override {
     if (auto* ui = platform::ui::UiEventSystem::Find()) ui->PointerMove(p, id);

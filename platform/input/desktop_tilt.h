@@ -34,6 +34,7 @@ class DesktopTilt {
 
   float Angle() const { return angle_; }
   float TargetAngle() const { return target_; }
+  float MaxDegrees() const { return config_.maxDegrees; }
   Vec3 Acceleration() const { return AccelerationAt(angle_); }
   // True when the keys or the drag moved the phone in the last update.
   bool Touched() const { return touched_; }

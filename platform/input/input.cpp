@@ -11,14 +11,30 @@
 #include "platform/log/log.h"
 #include "platform/settings/settings.h"
 
+#if defined(__APPLE__)
+#include <TargetConditionals.h>
+#endif
+
 namespace platform {
 namespace {
+
+// A phone has its accelerometer; a desktop has only the keys and the mouse,
+// so there dragging and double-tapping stand in for moving the phone.
+#if defined(__ANDROID__) || (defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE)
+constexpr bool kMotionAlternativeByDefault = false;
+#else
+constexpr bool kMotionAlternativeByDefault = true;
+#endif
 
 void RegisterInputDefaults(Settings& settings) {
   settings.RegisterDefaults("input", {
       {"tilt", {{"degrees_per_second", 120.0}, {"degrees_per_point", 0.4},
                 {"smoothing_seconds", 0.08}, {"max_degrees", 180.0}}},
       {"shake", {{"peak_g", 3.5}, {"seconds", 0.6}, {"frequency_hz", 6.0}}},
+      {"motion_alternative", kMotionAlternativeByDefault},
+      {"motion", {{"degrees_per_screen_width", 180.0}, {"degrees_per_screen_height", 180.0},
+                  {"smoothing_seconds", 0.08}, {"release_seconds", 0.5}, {"tap_seconds", 0.3},
+                  {"tap_slop", 0.03}, {"double_tap_seconds", 0.35}, {"double_tap_distance", 0.12}}},
   });
 }
 
@@ -28,6 +44,21 @@ DesktopTiltConfig ReadTilt(const Settings& s) {
   c.degreesPerPoint = s.GetFloat("input.tilt.degrees_per_point", c.degreesPerPoint);
   c.smoothingSeconds = s.GetFloat("input.tilt.smoothing_seconds", c.smoothingSeconds);
   c.maxDegrees = s.GetFloat("input.tilt.max_degrees", c.maxDegrees);
+  return c;
+}
+
+PointerMotionConfig ReadMotion(const Settings& s, float maxDegrees) {
+  PointerMotionConfig c;
+  c.enabled = s.GetBool("input.motion_alternative", kMotionAlternativeByDefault);
+  c.degreesPerScreenWidth = s.GetFloat("input.motion.degrees_per_screen_width", c.degreesPerScreenWidth);
+  c.degreesPerScreenHeight = s.GetFloat("input.motion.degrees_per_screen_height", c.degreesPerScreenHeight);
+  c.smoothingSeconds = s.GetFloat("input.motion.smoothing_seconds", c.smoothingSeconds);
+  c.releaseSeconds = s.GetFloat("input.motion.release_seconds", c.releaseSeconds);
+  c.tapSeconds = s.GetFloat("input.motion.tap_seconds", c.tapSeconds);
+  c.tapSlop = s.GetFloat("input.motion.tap_slop", c.tapSlop);
+  c.doubleTapSeconds = s.GetFloat("input.motion.double_tap_seconds", c.doubleTapSeconds);
+  c.doubleTapDistance = s.GetFloat("input.motion.double_tap_distance", c.doubleTapDistance);
+  c.maxDegrees = maxDegrees;
   return c;
 }
 
@@ -57,8 +88,10 @@ Overloaded(F...) -> Overloaded<F...>;
 Input::Input(Engine& engine) : engine_(engine) {
   Settings& settings = Settings::Of(engine);
   RegisterInputDefaults(settings);
-  tilt_ = DesktopTilt(ReadTilt(settings));
+  const DesktopTiltConfig tilt = ReadTilt(settings);
+  tilt_ = DesktopTilt(tilt);
   shake_ = ShakeBurst(ReadShake(settings));
+  motion_ = PointerMotion(ReadMotion(settings, tilt.maxDegrees));
 }
 
 Input::~Input() = default;
@@ -127,6 +160,7 @@ void Input::ApplyApp(AppEventKind kind) {
 }
 
 void Input::CancelPointers() {
+  motion_.Cancel();
   std::vector<Pointer> lifted;
   lifted.swap(pointers_);
   for (const auto& p : lifted) {
@@ -137,21 +171,24 @@ void Input::CancelPointers() {
 }
 
 void Input::ApplyPointer(const PointerInput& p) {
+  const double now = engine_.GetTime().RealTimeSinceStart();
   auto it = std::find_if(pointers_.begin(), pointers_.end(), [&](const Pointer& q) { return q.id == p.id; });
   switch (p.phase) {
     case PointerPhase::Down:
       if (it != pointers_.end()) {  // a lost release: finish the old press first
         if (sink_) sink_->PointerUp(p.id, it->position);
+        motion_.Up(p.id, it->position, now);
         pointers_.erase(it);
       }
       pointers_.push_back({p.id, p.position});
       pointerPressed_ = true;
-      if (sink_) sink_->PointerDown(p.id, p.position);
+      motion_.Down(p.id, p.position, now, sink_ && sink_->PointerDown(p.id, p.position));
       break;
     case PointerPhase::Move:
       if (it == pointers_.end()) return;
       it->position = p.position;
       if (sink_) sink_->PointerMove(p.id, p.position);
+      motion_.Move(p.id, p.position);
       break;
     case PointerPhase::Up:
       if (it == pointers_.end()) return;
@@ -159,6 +196,7 @@ void Input::ApplyPointer(const PointerInput& p) {
       lastPointer_ = p.position;
       pointerReleased_ = true;
       if (sink_) sink_->PointerUp(p.id, p.position);
+      motion_.Up(p.id, p.position, now);
       break;
   }
 }
@@ -181,27 +219,39 @@ void Input::Apply(const InputEvent& event) {
 void Input::FrameBegin() {
   keys_.BeginFrame();
   pointerPressed_ = pointerReleased_ = false;
+  const ScreenMetrics& screen = translator_.Metrics();
+  motion_.SetScreen({float(screen.pixelWidth), float(screen.pixelHeight)});
   std::vector<InputEvent> events;
   events.swap(queue_);
   for (const auto& e : events) Apply(e);
 
   const Time& time = engine_.GetTime();
   const double now = time.RealTimeSinceStart();
-  if (keys_.Pressed(Key::S)) shake_.Start(now);
+  const float delta = time.UnscaledDeltaTime();
+  const bool doubleTapped = motion_.TakeDoubleTap();
+  if (keys_.Pressed(Key::S) || doubleTapped) shake_.Start(now);
 
   if (accelerometer_.IsOpen())
     if (auto reading = accelerometer_.Read()) sensorReading_ = reading;
 
   Vec3 base;
   if (Source() == AccelerationSource::Sensor) {
-    base = sensorReading_.value_or(Vec3{0, -1, 0});
+    motion_.Update(delta, 0);
+    // A drag stands in for the real phone while it lasts: turning the
+    // reading would not tip a phone that lies flat on a table.
+    base = motion_.Engaged() ? DesktopTilt::AccelerationAt(motion_.Offset()) : sensorReading_.value_or(Vec3{0, -1, 0});
   } else {
-    tilt_.Update(keys_, time.UnscaledDeltaTime());
+    tilt_.Update(keys_, delta);
+    motion_.Update(delta, tilt_.Angle());
     // Moving the virtual phone by hand takes over from an injected reading.
-    if (injected_ && tilt_.Touched()) injected_.reset();
-    base = injected_ ? *injected_ : tilt_.Acceleration();
+    if (injected_ && (tilt_.Touched() || motion_.Offset() != 0)) injected_.reset();
+    base = injected_ ? *injected_ : PhoneAt(tilt_.Angle() + motion_.Offset());
   }
   acceleration_ = base + shake_.Offset(now);
+}
+
+Vec3 Input::PhoneAt(float degrees) const {
+  return DesktopTilt::AccelerationAt(std::clamp(degrees, -tilt_.MaxDegrees(), tilt_.MaxDegrees()));
 }
 
 }  // namespace platform

@@ -10,12 +10,16 @@
 //   down this frame" holds for the whole frame that follows the event. Hand
 //   events over before Engine::Frame (or from a system added before Input).
 // - Pointer events go on, in FrameBegin, to the registered PointerSink.
+//   With the motion alternative on (setting input.motion_alternative), a
+//   press the sink does not take drags the phone and a double tap shakes it
+//   (PointerMotion); the game reads that as acceleration like any other.
 // - Quit and app background / foreground (window minimise / restore on a
 //   desktop) reach the engine at once.
 // - Acceleration is in g as the phone reads it: upright at rest (0, -1, 0).
 //   It comes from an injected value while one is set, else from SDL's
 //   accelerometer when one is open, else from the desktop tilt (arrow keys,
-//   right-button drag). The S key, or InjectShake, adds a shake on top.
+//   right-button drag), turned further by the motion alternative's drag.
+//   The S key, a double tap, or InjectShake adds a shake on top.
 #include <optional>
 #include <vector>
 
@@ -24,6 +28,7 @@
 #include "platform/input/desktop_tilt.h"
 #include "platform/input/input_event.h"
 #include "platform/input/keyboard_state.h"
+#include "platform/input/pointer_motion.h"
 #include "platform/input/screen_metrics.h"
 #include "platform/input/sdl_accelerometer.h"
 #include "platform/input/sdl_event_translator.h"
@@ -63,7 +68,13 @@ class Input final : public System {
   Vec3 Acceleration() const { return acceleration_; }
   AccelerationSource Source() const;
   const DesktopTilt& Tilt() const { return tilt_; }
+  const PointerMotion& Motion() const { return motion_; }
   bool Shaking() const;
+
+  // Tilting by drag and shaking by double tap, for players who cannot move
+  // the phone. On by default on a desktop, off on a phone.
+  bool MotionAlternative() const { return motion_.Enabled(); }
+  void MotionAlternative(bool on) { motion_.Enable(on); }
 
   // Holds this reading until ReleaseAcceleration, or until the desktop tilt
   // is moved by hand (which continues from this reading's angle).
@@ -97,6 +108,8 @@ class Input final : public System {
   void ApplyPointer(const PointerInput& p);
   void ApplyApp(AppEventKind kind);
   void CancelPointers();
+  // The virtual phone turned by `degrees`, kept within the tilt's range.
+  Vec3 PhoneAt(float degrees) const;
 
   Engine& engine_;
   KeyboardState keys_;
@@ -104,6 +117,7 @@ class Input final : public System {
   SdlAccelerometer accelerometer_;
   DesktopTilt tilt_;
   ShakeBurst shake_;
+  PointerMotion motion_;
   PointerSink* sink_ = nullptr;
 
   std::vector<InputEvent> queue_;

@@ -23,7 +23,10 @@ class RecordingSink : public PointerSink {
     Vec2 at;
     bool operator==(const Call&) const = default;
   };
-  void PointerDown(int id, Vec2 at) override { calls.push_back({"down", id, at}); }
+  bool PointerDown(int id, Vec2 at) override {
+    calls.push_back({"down", id, at});
+    return true;  // as a control would: the phone stays out of these tests
+  }
   void PointerMove(int id, Vec2 at) override { calls.push_back({"move", id, at}); }
   void PointerUp(int id, Vec2 at) override { calls.push_back({"up", id, at}); }
   std::vector<Call> calls;

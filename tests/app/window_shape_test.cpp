@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "app/desktop_window_shape.h"
+#include "app/pointer_bridge.h"
+#include "content/ui_kit.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/input/input.h"
+#include "platform/render/render_system.h"
+#include "platform/ui/button.h"
+#include "platform/ui/ui_event_system.h"
+
+using namespace platform;
+namespace kit = content::ui_kit;
+
+namespace {
+
+constexpr SurfaceSize kReference{1080, 1920};
+
+TEST(PortraitWindowSize, KeepsTheSideThePlayerDraggedAndTheGamesShape) {
+  struct Case {
+    const char* what;
+    SurfaceSize previous, requested, desktop, expected;
+  };
+  const Case cases[] = {
+      {"already portrait", {540, 960}, {720, 1280}, {}, {720, 1280}},
+      {"a pixel off is left alone", {540, 960}, {721, 1280}, {}, {721, 1280}},
+      {"wider: the height follows", {540, 960}, {900, 960}, {}, {900, 1600}},
+      {"taller: the width follows", {540, 960}, {540, 1200}, {}, {675, 1200}},
+      {"flatter: the width follows", {540, 960}, {540, 480}, {}, {270, 480}},
+      {"both, height more", {540, 960}, {560, 1400}, {}, {788, 1400}},
+      {"never past the desktop", {540, 960}, {900, 960}, {1920, 1040}, {585, 1040}},
+      {"never too small to use", {540, 960}, {100, 960}, {}, {180, 320}},
+      {"nothing before: the width leads", {}, {1000, 600}, {}, {1000, 1778}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SurfaceSize got = app::PortraitWindowSize(c.previous, c.requested, kReference, c.desktop);
+    EXPECT_EQ(got, c.expected) << got.width << "x" << got.height;
+    // Asking again with the answer changes nothing: no resize loop.
+    EXPECT_EQ(app::PortraitWindowSize(c.requested, got, kReference, c.desktop), got);
+  }
+}
+
+// A button laid out for the reference phone, pressed with SDL mouse events
+// through input and the pointer bridge, as a window does after a resize.
+class ResizedWindowClickTest : public ::testing::Test {
+ protected:
+  ResizedWindowClickTest() {
+    RenderSettings render;
+    render.createDevice = false;
+    renderSystem = &RenderSystem::Install(engine, render);
+    input = engine.AddSystem(std::make_unique<Input>(engine));
+    ui::UiEventSystem::Install(engine);
+    input->SetPointerSink(&bridge);
+
+    GameObject* canvas = kit::Canvas("Canvas", 0);
+    // Bottom-right quarter of the screen, in reference units.
+    button = kit::GlossyButton("btnCorner", canvas, {{0.75f, 0.25f}, {0.75f, 0.25f}}, {0, 0}, {300, 200},
+                               kit::palette::kMint, "Go");
+    button->OnClick().AddListener([this] { ++clicks; });
+  }
+  ~ResizedWindowClickTest() override { input->SetPointerSink(nullptr); }
+
+  // The window is now `window` points and `pixels` pixels, as the app sets it.
+  void Resize(SurfaceSize window, SurfaceSize pixels) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    e.window.data1 = window.width;
+    e.window.data2 = window.height;
+    input->HandleSdlEvent(e);
+    input->SetScreenMetrics({window.width, window.height, pixels.width, pixels.height});
+    renderSystem->ScreenSize(pixels);
+    engine.RunFrames(1);
+  }
+  void ClickAt(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    input->HandleSdlEvent(e);
+    e.type = SDL_MOUSEBUTTONUP;
+    input->HandleSdlEvent(e);
+    engine.RunFrames(1);
+  }
+
+  app::PointerBridge bridge;  // outlives the engine's input
+  Engine engine;
+  RenderSystem* renderSystem = nullptr;
+  Input* input = nullptr;
+  ui::Button* button = nullptr;
+  int clicks = 0;
+};
+
+TEST_F(ResizedWindowClickTest, ClicksLandOnTheButtonAtEveryWindowSize) {
+  struct Case {
+    SurfaceSize window, pixels;
+  };
+  const Case cases[] = {
+      {{540, 960}, {540, 960}},     // the first window
+      {{720, 1280}, {720, 1280}},   // made bigger
+      {{270, 480}, {270, 480}},     // made small
+      {{600, 1067}, {1200, 2134}},  // a high-density screen: two pixels a point
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window.width);
+    Resize(c.window, c.pixels);
+    const int before = clicks;
+    // The button's centre is three quarters across and a quarter up.
+    ClickAt(c.window.width * 3 / 4, c.window.height * 3 / 4);
+    EXPECT_EQ(clicks, before + 1);
+    // And the same spot seen from the top-left corner (SDL's origin) misses.
+    ClickAt(c.window.width * 3 / 4, c.window.height / 4);
+    EXPECT_EQ(clicks, before + 1);
+  }
+}
+
+TEST_F(ResizedWindowClickTest, APressOnTheButtonNeverTurnsThePhone) {
+  Resize({540, 960}, {540, 960});
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 405;
+  e.button.y = 720;
+  input->HandleSdlEvent(e);
+  e = {};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.state = SDL_BUTTON_LMASK;
+  e.motion.x = 100;
+  e.motion.y = 720;
+  input->HandleSdlEvent(e);
+  engine.RunSeconds(1);
+  EXPECT_FALSE(input->Motion().Engaged());
+  EXPECT_NEAR(input->Acceleration().y, -1, 1e-4f);
+}
+
+}  // namespace
