@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game and its tests need, only those missing.
+# Installs the Debian packages the game and its tests need, only those missing,
+# plus any named as arguments (scripts/fuzz.sh adds clang and its runtime).
 # Idempotent and quiet when everything is already there.
 set -euo pipefail
 
@@ -10,6 +11,7 @@ packages=(
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  "$@"
 )
 
 missing=()

@@ -40,7 +40,8 @@ void InvokeScheduler::Tick() {
     if (!c.cancelled && c.due <= now + kTimeTolerance) due.emplace_back(c.due, c.order);
   std::sort(due.begin(), due.end());
   // A call may cancel or add others; look each one up again before running it.
-  for (const auto& [when, order] : due) {
+  for (const auto& entry : due) {
+    const uint64_t order = entry.second;  // a named copy: clang 14 cannot capture a structured binding
     auto it = std::find_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.order == order; });
     if (it == calls_.end() || it->cancelled) continue;
     it->cancelled = true;

@@ -53,6 +53,23 @@ void WriteBytes(png_structp png, png_bytep data, png_size_t length) {
 
 void Flush(png_structp) {}
 
+// libpng takes memory for a whole chunk as its header declares it before
+// reading the data (the chunk-size limit does not hold it back), so a forged
+// length in a file of a few bytes would take up to 2 GiB. The whole file is at
+// hand: a chunk that runs past its end is refused before libpng sees it.
+bool ChunksFit(std::span<const uint8_t> bytes) {
+  size_t at = 8;  // after the signature
+  while (bytes.size() - at >= 8) {
+    const uint32_t length = (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) |
+                            (uint32_t{bytes[at + 2]} << 8) | uint32_t{bytes[at + 3]};
+    const size_t left = bytes.size() - at - 8;  // after the length and the type
+    if (length > left || left - length < 4) return false;  // the data and its checksum
+    if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) return true;
+    at += 12 + static_cast<size_t>(length);
+  }
+  return true;  // too short for another chunk header: libpng reports that itself
+}
+
 bool DecodeGuarded(png_structp png, png_infop info, PngJob* job) {
   if (setjmp(png_jmpbuf(png))) return false;
 
@@ -120,6 +137,10 @@ bool EncodeGuarded(png_structp png, png_infop info, PngJob* job, const Image* im
 Image DecodePng(std::span<const uint8_t> bytes, const PngLimits& limits) {
   if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) {
     Log::Warn("png: not a PNG picture (", bytes.size(), " bytes)");
+    return {};
+  }
+  if (!ChunksFit(bytes)) {
+    Log::Warn("png: cannot decode picture: file is truncated");
     return {};
   }
   PngJob job;

@@ -10,7 +10,19 @@
 namespace platform::sdk {
 
 std::optional<RemoteValuesFile::Values> RemoteValuesFile::Parse(const std::string& text, const std::string& origin) {
-  auto parsed = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  bool tooDeep = false;
+  auto parsed = nlohmann::json::parse(
+      text,
+      [&tooDeep](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        using Event = nlohmann::json::parse_event_t;
+        if ((event == Event::object_start || event == Event::array_start) && depth >= kMaxDepth) tooDeep = true;
+        return !tooDeep;  // nothing more is kept once the file is refused
+      },
+      /*allow_exceptions=*/false);
+  if (tooDeep) {
+    Log::Warn("remote config: ", origin, " is nested deeper than ", kMaxDepth, " levels");
+    return std::nullopt;
+  }
   if (parsed.is_discarded()) {
     Log::Warn("remote config: ", origin, " is not valid JSON");
     return std::nullopt;

@@ -16,6 +16,10 @@ class RemoteValuesFile {
 
   // Larger files are refused: they are not remote values.
   static constexpr size_t kMaxBytes = 1 << 20;
+  // So are files nested deeper (objects and arrays, the file's own object
+  // being the first level): writing such a value out again would run the
+  // stack dry.
+  static constexpr int kMaxDepth = 100;
 
   // nullopt (and a log line naming `origin`) when the text is not a JSON object.
   static std::optional<Values> Parse(const std::string& text, const std::string& origin);

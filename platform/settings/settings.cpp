@@ -111,9 +111,21 @@ bool Settings::LoadFile(const std::string& path) {
 }
 
 bool Settings::LoadText(const std::string& text, const std::string& origin) {
-  json parsed = json::parse(text, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+  bool tooDeep = false;
+  json parsed = json::parse(
+      text,
+      [&tooDeep](int depth, json::parse_event_t event, json&) {
+        if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
+            depth >= kMaxDepth)
+          tooDeep = true;
+        return !tooDeep;  // nothing more is kept once the file is refused
+      },
+      /*allow_exceptions=*/false, /*ignore_comments=*/true);
   bool ok = true;
-  if (parsed.is_discarded()) {
+  if (tooDeep) {
+    Log::Error("settings: ", origin, " is nested deeper than ", kMaxDepth, " levels; using the built-in defaults");
+    ok = false;
+  } else if (parsed.is_discarded()) {
     Log::Error("settings: ", origin, " is not valid JSON; using the built-in defaults");
     ok = false;
   } else if (!parsed.is_object()) {

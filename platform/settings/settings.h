@@ -26,6 +26,9 @@ class Settings final : public System {
  public:
   // The settings file's name inside the data folder.
   static constexpr const char* kFileName = "settings.json";
+  // A file nested deeper than this (objects and arrays, the file's own object
+  // being the first level) is malformed: merging it would run the stack dry.
+  static constexpr int kMaxDepth = 100;
 
   // The engine's settings, installed on first use.
   static Settings& Of(Engine& engine);
