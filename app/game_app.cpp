@@ -1,5 +1,8 @@
 #include "app/game_app.h"
 
+#include "app/autoplay_summary.h"
+#include "app/frame_time_recorder.h"
+
 #include <SDL.h>
 
 #include <cstdio>
@@ -158,8 +161,16 @@ int GameApp::RunScript(const std::string& text, const std::string& origin) {
                                   {"helpHint", help && help->HintShown()},
                                   {"motionAlternative", input && input->MotionAlternative()}};
   });
+  FrameTimeRecorder* frames = autoplay ? engine_->AddSystem(std::make_unique<FrameTimeRecorder>()) : nullptr;
   const int code = autoplay ? runner.RunText(text) : runner.RunFile(origin);
   if (code != 0) std::fprintf(stderr, "%s\n", runner.LastMessage().c_str());
+  if (frames) {
+    engine_->Files().Drain();  // the last pictures land before they are counted
+    const std::string summary =
+        AutoplaySummary({code, runner.StepsRun(), engine_->Files().Path()}, dump.Build(), frames->Summary());
+    std::fputs(summary.c_str(), stdout);
+    std::fflush(stdout);
+  }
   return code;
 }
 

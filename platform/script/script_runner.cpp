@@ -65,7 +65,9 @@ int ScriptRunner::RunText(const std::string& text) {
     Log::Error(message_);
     return 2;
   }
+  steps_ = 0;
   for (const auto& c : parsed.commands) {
+    ++steps_;
     if (const int code = Execute(c); code != 0) return code;
     if (quit_ || engine_.QuitRequested()) break;
   }

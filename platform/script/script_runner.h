@@ -31,6 +31,8 @@ class ScriptRunner {
   void OutputFolder(std::string folder) { outputFolder_ = std::move(folder); }
   int RunFile(const std::string& path);
   int RunText(const std::string& text);
+  // Commands carried out by the last run.
+  size_t StepsRun() const { return steps_; }
   // The last message (error or failed expectation), for tests.
   const std::string& LastMessage() const { return message_; }
 
@@ -51,6 +53,7 @@ class ScriptRunner {
   std::string message_;
   std::string outputFolder_;
   bool quit_ = false;
+  size_t steps_ = 0;
 };
 
 }  // namespace platform::script
