@@ -5,7 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake --preset default >/dev/null
-cmake --build build/default -j"$jobs"
-ctest --preset default -j"$jobs"
+# The lean "ci" build (optimised, no debug info, no benchmarks) keeps a clean
+# clone on two cores well inside half an hour.
+cmake --preset ci >/dev/null
+cmake --build build/ci -j"$jobs"
+ctest --preset ci -j"$jobs"
 bash scripts/fuzz.sh
