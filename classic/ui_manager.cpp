@@ -1,6 +1,7 @@
 #include "classic/ui_manager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "ads/ads_control.h"
@@ -35,6 +36,17 @@ namespace {
 
 constexpr const char* kAdEligible = "af_inters_ad_eligible";
 constexpr const char* kRewardedEligible = "af_rewarded_ad_eligible";
+
+// Whole units of a stored lock duration in seconds. The duration comes from
+// the store, so it may be negative, huge or not a number: it is clamped to
+// ten years, which no lock is meant to exceed.
+int64_t WholeSeconds(float units, int64_t secondsPerUnit) {
+  constexpr double kMaxSeconds = 10.0 * 365 * 24 * 3600;
+  if (!std::isfinite(units)) return units > 0 ? static_cast<int64_t>(kMaxSeconds) : 0;
+  const double seconds = std::clamp(std::trunc(static_cast<double>(units)) * static_cast<double>(secondsPerUnit),
+                                    -kMaxSeconds, kMaxSeconds);
+  return static_cast<int64_t>(seconds);
+}
 
 void Click() {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayClickSound();
@@ -162,7 +174,7 @@ void UIManager::LoadComponent() {
                               [i](const LockTimeTopping& l) { return l.id == i; });
     if (entry == ToppingLockTimes.end()) continue;
     // Whole hours and whole minutes here; the press counts fractions.
-    const int64_t lockSeconds = static_cast<int64_t>(entry->duration.x) * 3600 + static_cast<int64_t>(entry->duration.y) * 60;
+    const int64_t lockSeconds = WholeSeconds(entry->duration.x, 3600) + WholeSeconds(entry->duration.y, 60);
     if (sinceFirstOpen < lockSeconds) {
       if (platform::GameObject* badge = options->TimedLockBadge(i)) badge->SetActive(true);
     } else {

@@ -80,6 +80,15 @@ TEST_F(TimedLockTest, PressingAfterTheTimeHasComeDropsItAndForgetsTheLock) {
   EXPECT_EQ(engine.Store().GetString("DataTimeToppingKey", "unset"), "");
 }
 
+TEST_F(TimedLockTest, AbsurdStoredDurationsAreHeldToTenYears) {
+  StoreLocks({{2, {3e38f, 0}}, {3, {-3e38f, -5}}});
+  At(60);
+  OpenList();
+  EXPECT_TRUE(Badge("LimeSlice", "timer")) << "a huge duration is a long lock, not an overflow";
+  ASSERT_EQ(UIManager::Instance()->ToppingLockTimes.size(), 1u) << "a negative one has passed";
+  EXPECT_EQ(UIManager::Instance()->ToppingLockTimes[0].id, 2);
+}
+
 class BrokenLockTextTest : public TimedLockTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(BrokenLockTextTest, TextThatIsNotTheWrappedListReadsAsNoTimedLocks) {
