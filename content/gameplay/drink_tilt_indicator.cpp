@@ -29,8 +29,11 @@ void DrinkTiltIndicator::LateUpdate() {
   if (!text) return;
   const platform::Input* input = platform::Input::Find();
   const bool desktop = input && input->Source() == platform::AccelerationSource::DesktopTilt;
-  const char* wanted = shaking ? (desktop ? "Press S to shake" : "Shake!")
-                               : (desktop ? "Arrow keys tilt" : "Tip to drink");
+  // A desktop player with the motion alternative gets its gesture; F1 tells
+  // the rest.
+  const bool gestures = desktop && input->MotionAlternative();
+  const char* wanted = shaking ? (gestures ? "Double-click!" : desktop ? "Press S to shake" : "Shake!")
+                               : (gestures ? "Drag to tip" : desktop ? "Arrow keys tilt" : "Tip to drink");
   if (text->Text() != wanted) text->Text(wanted);
 }
 
