@@ -7,10 +7,6 @@
 
 namespace Scrips::V2 {
 
-GridParts CollectionAlignment::Parts() const {
-  return {layoutButton.Get(), rectLayout.Get(), rectGroup.Get(), scroll.Get()};
-}
-
 float CollectionAlignment::AlignLeft() const { return static_cast<float>(GridAlignLeft(Parts(), kColumns)); }
 
 void CollectionAlignment::Start() {

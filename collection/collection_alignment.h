@@ -7,27 +7,14 @@
 // afterwards again whenever the number of entries changes, so entries that
 // arrive one by one are always reachable; only the first sizing of a showing
 // scrolls to the top.
-#include "collection/grid_fit.h"
-#include "platform/core/component.h"
-#include "platform/core/object.h"
+#include "collection/grid_sizer.h"
 #include "platform/core/routine.h"
-
-namespace platform::ui {
-class GridLayoutGroup;
-class RectTransform;
-class ScrollRect;
-}  // namespace platform::ui
 
 namespace Scrips::V2 {
 
-class CollectionAlignment : public platform::Component {
+class CollectionAlignment : public GridSizer {
  public:
   static constexpr int kColumns = 3;
-
-  platform::Handle<platform::ui::GridLayoutGroup> layoutButton;
-  platform::Handle<platform::ui::RectTransform> rectLayout;
-  platform::Handle<platform::ui::RectTransform> rectGroup;
-  platform::Handle<platform::ui::ScrollRect> scroll;
 
   float AlignLeft() const;
   // Number of entries the grid was last sized for (-1: not sized yet).
@@ -39,7 +26,6 @@ class CollectionAlignment : public platform::Component {
 
  private:
   platform::Routine Arrange();
-  GridParts Parts() const;
   void SizeFor(int count, bool scrollToTop);
 
   bool started_ = false;

@@ -1,8 +1,10 @@
 #include "collection/save_data.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <limits>
+#include <string_view>
 
 #include "collection/collection_mode.h"
 #include "core/object_pooling.h"
@@ -11,6 +13,7 @@
 #include "gameplay/game_random.h"
 #include "gameplay/sticker_decoration.h"
 #include "gameplay/water_color.h"
+#include "platform/core/crash_point.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/resources.h"
@@ -28,6 +31,12 @@ namespace {
 
 constexpr const char* kCupIndexKey = "cupIndex";
 constexpr const char* kAvatarIndexKey = "avatarIndex";
+constexpr std::string_view kRecordPrefix = "InfoCupData_";
+constexpr std::string_view kAvatarPrefix = "AvatarCupData_";
+constexpr std::string_view kPicturePrefix = "avatar_", kPictureSuffix = ".png";
+// A stored count or picture number at or past this is damage, not play (a
+// cup takes a minute to make), and numbers never go past it.
+constexpr int kMaxNumber = 1'000'000;
 constexpr float kColourEpsilon = 9.99999944e-11f;
 constexpr float kReleaseSpread = 0.2f;
 constexpr float kDropPause = 0.5f;
@@ -35,9 +44,100 @@ constexpr float kDrinkAgainDelay = 1.5f;
 
 platform::KeyValueStore& Store() { return platform::Engine::Current().Store(); }
 
-std::string RecordKey(int n) { return "InfoCupData_" + std::to_string(n); }
-std::string AvatarKey(int n) { return "AvatarCupData_" + std::to_string(n); }
-std::string AvatarName(int n) { return "avatar_" + std::to_string(n) + ".png"; }
+std::string RecordKey(int n) { return std::string(kRecordPrefix) + std::to_string(n); }
+std::string AvatarKey(int n) { return std::string(kAvatarPrefix) + std::to_string(n); }
+std::string AvatarName(int n) {
+  return std::string(kPicturePrefix) + std::to_string(n) + std::string(kPictureSuffix);
+}
+
+// The number in `text` when it is nothing but decimal digits below kMaxNumber.
+std::optional<int> PlainNumber(std::string_view text) {
+  int n = 0;
+  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (error != std::errc() || end != text.data() + text.size() || n >= kMaxNumber) return std::nullopt;
+  return n;
+}
+
+// The number of a picture name "avatar_N.png".
+std::optional<int> PictureNumber(std::string_view name) {
+  if (!name.starts_with(kPicturePrefix) || !name.ends_with(kPictureSuffix)) return std::nullopt;
+  name.remove_prefix(kPicturePrefix.size());
+  name.remove_suffix(kPictureSuffix.size());
+  return PlainNumber(name);
+}
+
+// A count or number the game stored: an int from 0 below kMaxNumber. Text, a
+// float, a negative or an absurd number is damage (wrong types read as -1).
+std::optional<int> StoredNumber(const char* key) {
+  const int value = Store().GetInt(key, -1);
+  if (value < 0 || value >= kMaxNumber) return std::nullopt;
+  return value;
+}
+
+// 1 + the highest n of a stored record "InfoCupData_n"; 0 without any.
+int RecordsFound() {
+  int highest = -1;
+  for (const platform::StoreEntry& entry : Store().Entries())
+    if (std::string_view key = entry.key; key.starts_with(kRecordPrefix))
+      if (const std::optional<int> n = PlainNumber(key.substr(kRecordPrefix.size()))) highest = std::max(highest, *n);
+  return highest + 1;
+}
+
+// How many cups are saved; none before the first one. The count is trusted
+// when it is a count; when it is missing while records exist, or damaged, it
+// is taken from the records themselves (their highest number + 1), so no
+// saved record is hidden or written over. A negative or damaged count with
+// no record at all is 0. Reading never writes the store.
+std::optional<int> SavedCups() {
+  const bool stored = Store().HasKey(kCupIndexKey);
+  if (stored)
+    if (const std::optional<int> count = StoredNumber(kCupIndexKey)) return count;
+  const int found = RecordsFound();
+  if (!stored && found == 0) return std::nullopt;
+  platform::Log::Warn("cup record: the stored cup count is ", stored ? "not a count" : "missing", "; ", found,
+                      found == 1 ? " record" : " records", " found, counting from there");
+  return found;
+}
+
+// The picture name a record keeps in its own JSON (empty when none).
+std::string PictureNameInRecord(int n) {
+  InfoCup cup;
+  const std::string text = Store().GetString(RecordKey(n));
+  return !text.empty() && InfoCupFromJson(text, cup) ? cup.avatar : std::string();
+}
+
+// The number of the next picture. The stored last number is trusted when it
+// is one and the name after it is free; otherwise (damaged, missing while cups
+// are saved, or the name taken by a file) the next picture goes past every
+// picture a record names or the folder holds, so no saved picture is ever
+// written over. None (logged) when even that name is taken.
+std::optional<int> NextPictureNumber(const platform::DataFolder& files) {
+  std::optional<int> next;
+  if (!Store().HasKey(kAvatarIndexKey)) {
+    if (!SavedCups()) next = 0;  // a new game
+  } else if (const std::optional<int> last = StoredNumber(kAvatarIndexKey); last && *last + 1 < kMaxNumber) {
+    next = *last + 1;
+  }
+  if (next && !files.Exists(AvatarName(*next))) return next;
+  int highest = -1;
+  for (const platform::StoreEntry& entry : Store().Entries()) {
+    if (!std::string_view(entry.key).starts_with(kAvatarPrefix)) continue;
+    if (const std::string* name = std::get_if<std::string>(&entry.value))
+      if (const std::optional<int> n = PictureNumber(*name)) highest = std::max(highest, *n);
+  }
+  for (const platform::FileInfo& file : files.List())
+    if (const std::optional<int> n = PictureNumber(file.name)) highest = std::max(highest, *n);
+  const int after = highest + 1;
+  if (after >= kMaxNumber || files.Exists(AvatarName(after))) {
+    platform::Log::Error("cup record: no free picture number; this cup is saved without a picture");
+    return std::nullopt;
+  }
+  platform::Log::Warn("cup record: the stored picture number ",
+                      next ? "names a picture that exists" : "is missing or not a number", "; numbering from ",
+                      after);
+  return after;
+}
 
 bool SameColour(platform::Color a, platform::Color b) {
   const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
@@ -103,13 +203,13 @@ void SaveData::RecalculateAmountWater() {
 }
 
 void SaveData::SaveAvatar() {
-  if (Store().HasKey(kAvatarIndexKey)) {
-    avatarIndex = Store().GetInt(kAvatarIndexKey) + 1;
-    Store().SetInt(kAvatarIndexKey, avatarIndex);
-  } else {
-    Store().SetInt(kAvatarIndexKey, 0);
-    avatarIndex = 0;
+  const std::optional<int> number = NextPictureNumber(platform::Engine::Current().Files());
+  if (!number) {
+    infoCup.avatar.clear();
+    return;
   }
+  avatarIndex = *number;
+  Store().SetInt(kAvatarIndexKey, avatarIndex);
   const std::string name = AvatarName(avatarIndex);
   infoCup.avatar = name;
   // The numbers and the name are settled now; the picture is drawn now and
@@ -213,14 +313,20 @@ void SaveData::SaveToppingsInGame(bool isSave) {
 }
 
 void SaveData::SaveInfoCup() {
-  if (Store().HasKey(kCupIndexKey)) {
-    cupIndex = Store().GetInt(kCupIndexKey);
-  } else {
-    Store().SetInt(kCupIndexKey, 0);
-    cupIndex = 0;
+  cupIndex = SavedCups().value_or(0);
+  if (cupIndex + 1 >= kMaxNumber) {
+    platform::Log::Error("cup record: ", cupIndex, " cups saved already; this one is not");
+    return;
   }
+  // A count that had to be read from the records is put right first, so a
+  // crash after the record below still leaves the count before it.
+  if (Store().GetInt(kCupIndexKey, -1) != cupIndex) Store().SetInt(kCupIndexKey, cupIndex);
   Store().SetString(RecordKey(cupIndex), ToJson(infoCup));
+  platform::CrashPoint("record.avatar");
   Store().SetString(AvatarKey(cupIndex), infoCup.avatar);
+  // The count is what makes the record part of the collection: a crash
+  // before it leaves a record that the next cup writes over.
+  platform::CrashPoint("record.counter");
   cupIndex += 1;
   Store().SetInt(kCupIndexKey, cupIndex);
 }
@@ -287,7 +393,7 @@ platform::Routine SaveData::DelaySpawnTopping(platform::Handle<SaveData> self,
 }
 
 std::optional<SaveData::InfoCup> SaveData::LoadInfoCups(int index) {
-  if (!Store().HasKey(kCupIndexKey)) return std::nullopt;
+  if (!SavedCups()) return std::nullopt;
   const std::string text = Store().GetString(RecordKey(index));
   InfoCup cup;
   if (text.empty()) return cup;
@@ -299,11 +405,18 @@ std::optional<SaveData::InfoCup> SaveData::LoadInfoCups(int index) {
 }
 
 std::optional<std::vector<std::string>> SaveData::LoadAvatarInfoCups() {
-  if (!Store().HasKey(kCupIndexKey)) return std::nullopt;
-  cupIndex = Store().GetInt(kCupIndexKey);
+  const std::optional<int> saved = SavedCups();
+  if (!saved) return std::nullopt;
+  cupIndex = *saved;
   platform::Log::Info("cup record: ", cupIndex, " cups saved");
   std::vector<std::string> names;
-  for (int k = 0; k < cupIndex; ++k) names.push_back(Store().GetString(AvatarKey(k)));
+  names.reserve(static_cast<size_t>(cupIndex));
+  for (int k = 0; k < cupIndex; ++k) {
+    std::string name = Store().GetString(AvatarKey(k));
+    if (name.empty() && !(name = PictureNameInRecord(k)).empty())
+      platform::Log::Warn("cup record: record ", k, " has no stored picture name; using '", name, "' from the record");
+    names.push_back(std::move(name));
+  }
   return names;
 }
 

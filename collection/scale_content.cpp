@@ -5,8 +5,6 @@
 
 namespace Scrips::V2 {
 
-GridParts ScaleContent::Parts() const { return {layoutButton.Get(), rectLayout.Get(), rectGroup.Get(), scroll.Get()}; }
-
 float ScaleContent::AlignLeft() const { return static_cast<float>(GridAlignLeft(Parts(), kColumns)); }
 
 platform::Routine ScaleContent::CalculateContent() {

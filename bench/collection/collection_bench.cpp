@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/support/phone_screen.h"
 #include "collection/collection_mode.h"
 #include "collection/save_data.h"
 #include "content/collection/collection_content.h"
@@ -62,14 +63,8 @@ struct Headless {
   platform::RenderSystem* render = nullptr;
 
   Headless() {
-    platform::Log::SetMinimumLevel(platform::LogLevel::Error);
-    platform::RenderSettings settings;
-    settings.device.headless = true;
-    settings.device.width = 540;
-    settings.device.height = 960;
-    render = &platform::RenderSystem::Install(engine, settings);
+    render = &bench_support::InstallPhoneScreen(engine);
     render->DrawsEveryFrame(true);
-    platform::ui::UiEventSystem::Install(engine);
   }
 };
 

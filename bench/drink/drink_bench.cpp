@@ -22,6 +22,7 @@
 #include "core/prefab_manager.h"
 #include "gameplay/game_play.h"
 #include "bench/support/physics_step_marks.h"
+#include "bench/support/phone_screen.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/system.h"
@@ -60,13 +61,7 @@ struct DrinkingScreen {
   StepMarks marks;
 
   DrinkingScreen() {
-    platform::Log::SetMinimumLevel(platform::LogLevel::Error);
-    platform::RenderSettings settings;
-    settings.device.headless = true;
-    settings.device.width = 540;
-    settings.device.height = 960;
-    render = &platform::RenderSystem::Install(engine, settings);
-    platform::ui::UiEventSystem::Install(engine);
+    render = &bench_support::InstallPhoneScreen(engine);
     auto* input = engine.AddSystem(std::make_unique<platform::Input>(engine));
     engine.AddSystem(std::make_unique<StepStart>(marks));
     platform::PhysicsSystem::Get();

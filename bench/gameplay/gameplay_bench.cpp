@@ -20,6 +20,7 @@
 #include "core/player_prefs_save.h"
 #include "gameplay/game_play.h"
 #include "bench/support/physics_step_marks.h"
+#include "bench/support/phone_screen.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/system.h"
@@ -52,13 +53,7 @@ struct PouringScreen {
   StepMarks marks;
 
   PouringScreen() {
-    platform::Log::SetMinimumLevel(platform::LogLevel::Error);
-    platform::RenderSettings settings;
-    settings.device.headless = true;
-    settings.device.width = 540;
-    settings.device.height = 960;
-    render = &platform::RenderSystem::Install(engine, settings);
-    platform::ui::UiEventSystem::Install(engine);
+    render = &bench_support::InstallPhoneScreen(engine);
     engine.AddSystem(std::make_unique<StepStart>(marks));
     platform::PhysicsSystem::Get();
     engine.AddSystem(std::make_unique<StepEnd>(marks));
