@@ -60,6 +60,8 @@ constexpr float kMenuHeight = 700;
 constexpr float kSheetHeight = 575;
 constexpr float kTabRowHeight = 136;
 constexpr int kTabCount = 7;
+// The banner ad sits over the bottom of the sheet; the panels end above it.
+constexpr float kBannerReserve = 150;
 
 std::shared_ptr<const platform::Sprite> Sprite(const std::string& name) {
   auto* registry = platform::SpriteRegistry::Current();
@@ -302,8 +304,8 @@ Menu BuildMenu(GameObject* canvas) {
   GameObject* pages = GameObject::Create("pagedPanel", sheetObject);
   auto* pagesRect = pages->AddComponent<platform::ui::RectTransform>();
   pagesRect->Anchors({0, 0}, {1, 1});
-  pagesRect->SizeDelta({-32, -kTabRowHeight - 24});
-  pagesRect->AnchoredPosition({0, -kTabRowHeight * 0.5f - 4});
+  pagesRect->SizeDelta({-32, -kTabRowHeight - 24 - kBannerReserve});
+  pagesRect->AnchoredPosition({0, (kBannerReserve - kTabRowHeight) * 0.5f - 4});
   pages->AddComponent<platform::ui::RectMask>();
   m.pager = pages->AddComponent<platform::ui::PagedPanelControl>();
   m.pager->Spacing(40);

@@ -65,8 +65,7 @@ PanelParts MakePanel(GameObject& root) {
   parts.grid = parts.content->AddComponent<platform::ui::GridLayoutGroup>();
   parts.grid->CellSize(kItemCell);
   parts.grid->Spacing(kItemSpacing);
-  // The bottom padding lets the last row scroll up above a banner ad.
-  parts.grid->Padding({24, 24, 14, 170});
+  parts.grid->Padding({24, 24, 14, 24});
   parts.grid->Constraint(platform::ui::GridConstraint::FixedColumnCount);
   parts.grid->ConstraintCount(kColumns);
   parts.grid->Alignment(platform::ui::ChildAlignment::UpperCenter);

@@ -12,6 +12,8 @@
 #include "gameplay_scene_test.h"
 #include "platform/core/engine.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
 
 namespace gameplay_testing {
 namespace {
@@ -225,6 +227,11 @@ TEST_F(ItemButtonTest, TapsTakeTheirLocksFromThePanelAndShareTheFlow) {
     EXPECT_EQ(tap->lockState, expected[i]) << i;
   }
   // A time-locked tap neither pours nor vibrates; its release still records one drop.
+  // It sits in the second row, which the panel shows when scrolled down.
+  auto* panel = Component<platform::ui::ScrollRect>("GroupButtonWater");
+  ASSERT_NE(panel, nullptr);
+  panel->VerticalNormalizedPosition(0);
+  engine.RunFrames(1);
   Hold("Water4", 0.8);
   EXPECT_TRUE(vibration->Calls().empty());
   EXPECT_TRUE(MessageShown("UNLOCK AFTER 23H59M"));
