@@ -394,7 +394,14 @@ platform::Routine SaveData::DelaySpawnTopping(platform::Handle<SaveData> self,
 
 std::optional<SaveData::InfoCup> SaveData::LoadInfoCups(int index) {
   if (!SavedCups()) return std::nullopt;
-  const std::string text = Store().GetString(RecordKey(index));
+  // A value of another type reads as this, which no record text can be.
+  static const std::string kNotText("\0not text", 9);
+  std::string text = Store().GetString(RecordKey(index), kNotText);
+  if (text == kNotText) {
+    if (Store().HasKey(RecordKey(index)))
+      platform::Log::Warn("cup record: record ", index, " is not text; read as an empty one");
+    text.clear();
+  }
   InfoCup cup;
   if (text.empty()) return cup;
   if (!FromJson(text, cup)) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/core/component.h"
+#include "platform/core/crash_point.h"
 #include "platform/core/game_object.h"
 #include "platform/core/lifecycle.h"
 #include "platform/log/log.h"
@@ -213,6 +214,7 @@ void Engine::SwitchScene(const std::string& name) {
   ForEachSystem([](System& s) { s.SceneUnloading(); });
   DestroyScene(*activeScene_);
   ProcessDestroyQueue();
+  CrashPoint("scene.build");
   activeScene_ = std::make_unique<Scene>(name);
   Log::Info("scene: ", name);
   {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 
+#include "platform/core/crash_point.h"
 #include "platform/log/log.h"
 
 namespace fs = std::filesystem;
@@ -14,7 +15,28 @@ DataFolder::DataFolder(std::string path) : path_(std::move(path)) {
   std::error_code ec;
   fs::create_directories(path_, ec);
   if (ec) Log::Error("files: cannot create data folder ", path_, ": ", ec.message());
+  RemoveUnfinishedWrites();
   worker_ = std::thread([this] { WorkerLoop(); });
+}
+
+void DataFolder::RemoveUnfinishedWrites() {
+  // A temporary file still here was being written when the app died; its
+  // target is either the old file or absent, never half of the new one.
+  // Nothing would ever finish or remove it, so it goes now, before any write
+  // of this run can make one.
+  std::error_code ec;
+  std::vector<fs::path> leftovers;
+  for (auto it = fs::directory_iterator(path_, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() > kTempSuffix.size() && name.ends_with(kTempSuffix) && !it->is_directory(ec))
+      leftovers.push_back(it->path());
+  }
+  for (const fs::path& file : leftovers) {
+    if (fs::remove(file, ec))
+      Log::Info("files: removed ", file.filename().string(), ", left by a write that never finished");
+    else
+      Log::Warn("files: cannot remove ", file.filename().string(), ": ", ec.message());
+  }
 }
 
 DataFolder::~DataFolder() {
@@ -69,13 +91,14 @@ bool DataFolder::Write(const std::string& name, const Bytes& data) {
     Log::Warn("files: refusing to write unsafe name '", name, "'");
     return false;
   }
-  const std::string problem = WriteQuietly(path_, FullPath(name), data);
+  const std::string problem = WriteQuietly(path_, FullPath(name), data, "write.rename");
   if (!problem.empty()) Log::Error("files: ", problem);
   return problem.empty();
 }
 
-std::string DataFolder::WriteQuietly(const std::string& folder, const std::string& target, const Bytes& data) {
-  const std::string temp = target + ".tmp";
+std::string DataFolder::WriteQuietly(const std::string& folder, const std::string& target, const Bytes& data,
+                                     const char* crashPoint) {
+  const std::string temp = target + std::string(kTempSuffix);
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) {
     // Removed while the game runs (a user clearing storage): make it again.
@@ -91,6 +114,7 @@ std::string DataFolder::WriteQuietly(const std::string& folder, const std::strin
       return "cannot write " + target;
     }
   }
+  CrashPoint(crashPoint);
   fs::rename(temp, target, ec);
   if (ec) {
     const std::string problem = "cannot replace " + target + ": " + ec.message();
@@ -142,7 +166,8 @@ void DataFolder::WriteAsync(const std::string& name, std::function<Bytes()> prod
   RunAsync(
       [problem, folder = path_, target = FullPath(name), produce = std::move(produce)] {
         const Bytes data = produce ? produce() : Bytes{};
-        *problem = data.empty() ? "nothing to write to " + target : WriteQuietly(folder, target, data);
+        *problem = data.empty() ? "nothing to write to " + target
+                                : WriteQuietly(folder, target, data, "write-async.rename");
       },
       [problem, done = std::move(done)] {
         if (!problem->empty()) Log::Error("files: ", *problem);

@@ -7,8 +7,9 @@
 // in the order they were asked for; their results come back on the main
 // thread. Names are plain file names inside the folder; a name with a path separator
 // or ".." is refused, so stored data can never point a read or write outside
-// the folder. Writes go to a temporary file first and are renamed into place,
-// so a crash never leaves half a file.
+// the folder. Writes go to a temporary file first (the name + ".tmp") and are
+// renamed into place, so a crash never leaves half a file; temporary files
+// that a crash left behind are removed when the folder is opened.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -16,6 +17,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -76,10 +78,16 @@ class DataFolder {
     std::function<void()> work;  // worker thread
     std::function<void()> done;  // main thread
   };
+  static constexpr std::string_view kTempSuffix = ".tmp";
+
   void WorkerLoop();
+  void RemoveUnfinishedWrites();
   static std::optional<Bytes> ReadQuietly(const std::string& fullPath);
   // Empty on success, else what went wrong; safe on the worker thread.
-  static std::string WriteQuietly(const std::string& folder, const std::string& target, const Bytes& data);
+  // `crashPoint` names the moment between the whole temporary file and its
+  // rename (platform/core/crash_point.h).
+  static std::string WriteQuietly(const std::string& folder, const std::string& target, const Bytes& data,
+                                  const char* crashPoint);
 
   std::string path_;
   mutable std::mutex mutex_;

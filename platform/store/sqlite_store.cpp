@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cfloat>
+#include <climits>
 #include <filesystem>
 
 #include "platform/log/log.h"
@@ -45,22 +47,27 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, int busy
   if (auto dir = std::filesystem::path(path).parent_path(); !dir.empty())
     std::filesystem::create_directories(dir, ec);
   int rc = store->TryOpen();
-  if (rc != SQLITE_OK && FileIsBad(rc)) {
+  // A file that is not there cannot be corrupt (its folder cannot be made).
+  if (rc != SQLITE_OK && FileIsBad(rc) && std::filesystem::exists(path, ec)) {
     Log::Error("store: ", path, " is unreadable (", sqlite3_errstr(rc), "); moving it aside as ", path,
                ".corrupt and starting empty");
     store->Close();
     store->values_.clear();
     for (const char* suffix : {"", "-wal", "-shm"}) {
       const std::string from = path + suffix;
-      if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, path + ".corrupt" + suffix, ec);
+      if (!std::filesystem::exists(from, ec)) continue;
+      std::filesystem::rename(from, path + ".corrupt" + suffix, ec);
+      if (!ec) store->recovered_ = true;  // false when there was nothing to move (a folder that cannot be made)
     }
-    store->recovered_ = true;
     rc = store->TryOpen();
   }
   if (rc != SQLITE_OK) {
     Log::Error("store: cannot open ", path, " (", sqlite3_errstr(rc), "); settings will last for this run only");
     store->Close();
     store->values_.clear();
+    // A database that can be read but not written (a read-only folder):
+    // what was saved stays visible for this run.
+    if ((rc & 0xff) == SQLITE_READONLY) store->LoadReadOnly();
     return store;
   }
   store->checkpointer_ = std::make_unique<WalCheckpointer>(path);
@@ -113,15 +120,34 @@ int SqliteStore::TryOpen() {
   if (!Exec("PRAGMA journal_mode=WAL;") || !Exec("PRAGMA synchronous=NORMAL;")) return failed();
   if (!Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value);")) return failed();
 
+  rc = ReadValues(db_);
+  if (rc != SQLITE_OK) return rc == SQLITE_ERROR ? failed() : rc;
+
+  if (sqlite3_prepare_v2(db_,
+                         "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                         "ON CONFLICT(key) DO UPDATE SET value = excluded.value;",
+                         -1, &upsert_, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1;", -1, &remove_, nullptr) != SQLITE_OK)
+    return failed();
+  return SQLITE_OK;
+}
+
+int SqliteStore::ReadValues(sqlite3* db) {
+  int rc = SQLITE_OK;
   sqlite3_stmt* read = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs;", -1, &read, nullptr) != SQLITE_OK) return failed();
+  if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs;", -1, &read, nullptr) != SQLITE_OK) return SQLITE_ERROR;
   while ((rc = sqlite3_step(read)) == SQLITE_ROW) {
     const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(read, 0));
     if (!keyText) continue;
     // With its length: a key may hold any byte, NUL included.
     const std::string key(keyText, static_cast<size_t>(sqlite3_column_bytes(read, 0)));
     switch (sqlite3_column_type(read, 1)) {
-      case SQLITE_INTEGER: values_[key] = static_cast<int>(sqlite3_column_int64(read, 1)); break;
+      case SQLITE_INTEGER: {
+        // Clamped, not wrapped: another writer's 2^32 + 3 must not read as 3.
+        const sqlite3_int64 i = sqlite3_column_int64(read, 1);
+        values_[key] = static_cast<int>(std::clamp<sqlite3_int64>(i, INT_MIN, INT_MAX));
+        break;
+      }
       case SQLITE_FLOAT: {
         // Another writer may have stored a double beyond float range.
         const double d = sqlite3_column_double(read, 1);
@@ -137,15 +163,40 @@ int SqliteStore::TryOpen() {
     }
   }
   sqlite3_finalize(read);
-  if (rc != SQLITE_DONE) return rc;
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
 
-  if (sqlite3_prepare_v2(db_,
-                         "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-                         "ON CONFLICT(key) DO UPDATE SET value = excluded.value;",
-                         -1, &upsert_, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1;", -1, &remove_, nullptr) != SQLITE_OK)
-    return failed();
-  return SQLITE_OK;
+void SqliteStore::LoadReadOnly() {
+  // A read-only connection still wants to make the "-shm" file beside a WAL
+  // database, which a read-only folder refuses; opened as immutable it reads
+  // the database file alone (without what a crash left in "-wal").
+  std::string uri = "file:";
+  for (const unsigned char c : path_) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 15];
+    }
+  }
+  for (const char* query : {"?mode=ro", "?immutable=1"}) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2((uri + query).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc == SQLITE_OK) rc = ReadValues(db);
+    sqlite3_close(db);
+    if (rc == SQLITE_OK) {
+      std::error_code ec;
+      Log::Warn("store: read ", values_.size(), " saved values from ", path_, " read-only",
+                std::filesystem::exists(path_ + "-wal", ec) && std::string(query) == "?immutable=1"
+                    ? " (without its write-ahead log)"
+                    : "");
+      return;
+    }
+    values_.clear();
+  }
+  Log::Error("store: cannot read ", path_, " either; starting with no saved values");
 }
 
 void SqliteStore::Write(const std::string& key, const StoredValue& value) {

@@ -7,7 +7,9 @@
 // A database that is unreadable or corrupt is logged, moved aside with a
 // ".corrupt" suffix and replaced by an empty store; opening never fails. A
 // database that is only busy (another process holds it) is left alone: the
-// store then lives in memory for this run, and says so in the log.
+// store then lives in memory for this run, and says so in the log. One that
+// can be read but not written (a read-only folder) is read, and its values
+// live in memory for this run.
 // Checkpoints of the write-ahead log run on a worker thread, so a write never
 // waits for the disk to sync.
 #include <memory>
@@ -46,6 +48,8 @@ class SqliteStore final : public MemoryStore {
  private:
   explicit SqliteStore(std::string path);
   int TryOpen();  // an SQLite result code
+  int ReadValues(sqlite3* db);  // into the mirror; an SQLite result code
+  void LoadReadOnly();
   void Close();
   bool Exec(const char* sql);
   static int OnWalCommit(void* self, sqlite3* db, const char* name, int pages);
