@@ -13,6 +13,10 @@
 //   record n), "AvatarCupData_" + n (its picture name), "avatarIndex" (last
 //   picture number). A record text that is not JSON reads as an empty
 //   record (logged).
+// - A count or picture number that is damaged (text, a float, negative,
+//   absurd) or missing while records exist is logged and read from the
+//   records and pictures themselves: a new record or picture never takes the
+//   place of a saved one.
 // - Main thread only.
 #include <cstdint>
 #include <functional>
