@@ -12,6 +12,7 @@
 #include "app/desktop_window_shape.h"
 #include "app/game_script_host.h"
 #include "app/pointer_bridge.h"
+#include "app/process_dump.h"
 #include "content/audio/register_audio_clips.h"
 #include "content/classic/classic_content.h"
 #include "content/game_content.h"
@@ -154,6 +155,7 @@ int GameApp::RunScript(const std::string& text, const std::string& origin) {
   platform::script::ScriptRunner runner(*engine_, host, dump);
   if (autoplay) runner.OutputFolder(engine_->Files().Path());
   content::AddGameScriptHooks(*engine_, dump, runner);
+  AddProcessDumpSection(dump);
   dump.AddSection("desktop", [] {
     const DesktopHelp* help = DesktopHelp::Find();
     const platform::Input* input = platform::Input::Find();
