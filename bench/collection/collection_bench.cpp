@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/support/bench_tools.h"
 #include "bench/support/phone_screen.h"
 #include "collection/collection_mode.h"
 #include "collection/save_data.h"
@@ -50,13 +51,6 @@ using Clock = std::chrono::steady_clock;
 using Scrips::V2::SaveData;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double Percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
-  return v[i];
-}
 
 struct Headless {
   platform::Engine engine;
@@ -133,10 +127,10 @@ void BM_FramesAroundAPicture(benchmark::State& state) {
   // windows with and without a picture taken in turns; medians over the runs.
   std::vector<double> plain, picture;
   for (auto _ : state) {
-    plain.push_back(Percentile(FrameWindow(s, false), 0.99));
-    picture.push_back(Percentile(FrameWindow(s, true), 0.99));
+    plain.push_back(bench_support::Percentile(FrameWindow(s, false), 0.99));
+    picture.push_back(bench_support::Percentile(FrameWindow(s, true), 0.99));
   }
-  const double p99Plain = Percentile(plain, 0.5), p99Picture = Percentile(picture, 0.5);
+  const double p99Plain = bench_support::Percentile(plain, 0.5), p99Picture = bench_support::Percentile(picture, 0.5);
   state.counters["p99_ms_plain"] = p99Plain;
   state.counters["p99_ms_picture"] = p99Picture;
   state.counters["ratio"] = p99Plain > 0 ? p99Picture / p99Plain : 0;

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <memory>
 
+#include "bench/support/bench_tools.h"
 #include "content/gameplay/drink_catalogue.h"
 #include "content/gameplay/gameplay_content.h"
 #include "core/event_dispatcher.h"
@@ -43,16 +44,6 @@ using bench_support::StepEnd;
 using bench_support::StepMarks;
 using bench_support::StepStart;
 
-platform::GameObject* Find(platform::Engine& engine, const std::string& name) {
-  platform::GameObject* found = nullptr;
-  std::function<void(platform::GameObject&)> walk = [&](platform::GameObject& o) {
-    if (!found && o.Name() == name) found = &o;
-    for (size_t i = 0; i < o.ChildCount() && !found; ++i) walk(*o.Child(i));
-  };
-  engine.ForEachRoot([&](platform::GameObject& root) { walk(root); });
-  return found;
-}
-
 struct DrinkingScreen {
   platform::Engine engine;
   platform::RenderSystem* render = nullptr;
@@ -79,11 +70,11 @@ struct DrinkingScreen {
     // of expiring: every frame measured moves the whole pool. Then the first
     // tap is held until the pool is full, and kept held.
     for (const char* area : {"refillCatch", "refillCatch2"})
-      if (platform::GameObject* o = Find(engine, area)) o->SetActive(false);
-    platform::GameObject* tap = Find(engine, "Water0");
+      if (platform::GameObject* o = bench_support::FindObject(engine, area)) o->SetActive(false);
+    platform::GameObject* tap = bench_support::FindObject(engine, "Water0");
     auto* ui = platform::ui::UiEventSystem::Find();
     if (auto point = tap ? ui->PressPoint(*tap) : std::nullopt) ui->PointerDown(*point);
-    if (platform::GameObject* pile = Find(engine, "Spout")) spawner = pile->GetComponent<platform::DropSpawner>();
+    if (platform::GameObject* pile = bench_support::FindObject(engine, "Spout")) spawner = pile->GetComponent<platform::DropSpawner>();
     if (!spawner)
       engine.ForEachRoot([&](platform::GameObject& root) {
         if (!spawner) spawner = root.GetComponentInChildren<platform::DropSpawner>();

@@ -34,6 +34,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "bench/support/bench_tools.h"
 #include "app/app_options.h"
 #include "app/game_app.h"
 #include "platform/core/engine.h"
@@ -59,16 +60,6 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-platform::GameObject* Find(platform::Engine& engine, const std::string& name) {
-  platform::GameObject* found = nullptr;
-  std::function<void(platform::GameObject&)> walk = [&](platform::GameObject& o) {
-    if (!found && o.Name() == name && o.ActiveInHierarchy()) found = &o;
-    for (size_t i = 0; i < o.ChildCount() && !found; ++i) walk(*o.Child(i));
-  };
-  engine.ForEachRoot([&](platform::GameObject& root) { walk(root); });
-  return found;
-}
-
 LoadingState LaunchState(platform::Engine& engine) {
   const LoadingManager* overlay = nullptr;
   engine.ForEachRoot([&](const platform::GameObject& root) {
@@ -84,7 +75,7 @@ bool PlayCanBePressed(platform::Engine& engine) {
   const LoadingState state = LaunchState(engine);
   if (engine.GetTime().FrameCount() == 0 || (state != LoadingState::Closed && state != LoadingState::Off)) return false;
   auto* ui = platform::ui::UiEventSystem::Find();
-  platform::GameObject* play = Find(engine, "btnPlay");
+  platform::GameObject* play = bench_support::FindObject(engine, "btnPlay", true);
   return ui && play && engine.ActiveSceneName() == kHome && ui->PressPoint(*play).has_value();
 }
 

@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/bench_tools.h"
 #include "app/app_options.h"
 #include "app/game_app.h"
 #include "content/gameplay/drink_catalogue.h"
@@ -60,23 +61,6 @@ double ThreadCpuSeconds() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-double Percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
-  return v[i];
-}
-
-platform::GameObject* Find(platform::Engine& engine, const std::string& name) {
-  platform::GameObject* found = nullptr;
-  std::function<void(platform::GameObject&)> walk = [&](platform::GameObject& o) {
-    if (!found && o.Name() == name) found = &o;
-    for (size_t i = 0; i < o.ChildCount() && !found; ++i) walk(*o.Child(i));
-  };
-  engine.ForEachRoot([&](platform::GameObject& root) { walk(root); });
-  return found;
 }
 
 struct HeaviestMoment {
@@ -119,13 +103,13 @@ struct HeaviestMoment {
     // contact instead of expiring. Then the first tap is held until the
     // pool is full, and kept held.
     for (const char* area : {"refillCatch", "refillCatch2"})
-      if (platform::GameObject* o = Find(Engine(), area)) o->SetActive(false);
+      if (platform::GameObject* o = bench_support::FindObject(Engine(), area)) o->SetActive(false);
     platform::GameObject* tray = platform::GameObject::Create("BenchTray");
     for (auto [centre, size] : {std::pair{platform::Vec2{0, -1.25f}, platform::Vec2{4.6f, 0.2f}},
                                 std::pair{platform::Vec2{-2.2f, 0}, platform::Vec2{0.2f, 2.6f}},
                                 std::pair{platform::Vec2{2.2f, 0}, platform::Vec2{0.2f, 2.6f}}})
       tray->AddComponent<platform::BoxCollider2D>(size)->Offset(centre);
-    platform::GameObject* tap = Find(Engine(), "Water0");
+    platform::GameObject* tap = bench_support::FindObject(Engine(), "Water0");
     auto* ui = platform::ui::UiEventSystem::Find();
     if (auto point = tap && ui ? ui->PressPoint(*tap) : std::nullopt) ui->PointerDown(*point);
     Engine().ForEachRoot([&](platform::GameObject& root) {
@@ -215,10 +199,10 @@ void BM_HeaviestFrame(benchmark::State& state) {
     peakSparks = std::max(peakSparks, s.Sparks());
     state.ResumeTiming();
   }
-  state.counters["median_ms"] = Percentile(wall, 0.5);
-  state.counters["p99_ms"] = Percentile(wall, 0.99);
-  state.counters["max_ms"] = Percentile(wall, 1.0);
-  state.counters["cpu_ms"] = Percentile(cpu, 0.5);
+  state.counters["median_ms"] = bench_support::Percentile(wall, 0.5);
+  state.counters["p99_ms"] = bench_support::Percentile(wall, 0.99);
+  state.counters["max_ms"] = bench_support::Percentile(wall, 1.0);
+  state.counters["cpu_ms"] = bench_support::Percentile(cpu, 0.5);
   state.counters["drops"] = s.spawner->LiveDropCount();
   platform::GameObject* cup = s.play->TransToppingDrop();
   state.counters["toppings"] = cup ? static_cast<double>(cup->ChildCount()) : 0;
