@@ -246,7 +246,9 @@ void SaveData::CapturePictureLater(std::function<void(platform::Image)> done) {
     return;
   }
   camera->CullingMask(layersToRender);
-  renderer->CaptureCameraLater(*camera, textureWidth, textureHeight, 3, std::move(done));
+  // Read back as it is stored in the target: dropping the alpha is left to
+  // the encoder on the worker, off the frame.
+  renderer->CaptureCameraLater(*camera, textureWidth, textureHeight, 4, std::move(done));
   camera->CullingMask(layerDefault);
 }
 
@@ -276,7 +278,11 @@ void SaveData::WritePicture(const std::string& name, platform::Image picture) {
   // Encoding takes tens of milliseconds, so it runs on the folder's worker;
   // the new file replaces any old one in a single rename, so a crash leaves
   // either the old picture or the whole new one.
-  files.WriteAsync(name, [picture = std::move(picture)] { return platform::EncodePng(picture); }, [name](bool ok) {
+  files.WriteAsync(name, [picture = std::move(picture)] {
+    // The file is RGB whatever the picture's channels: the target's alpha
+    // is whatever the blending left, not the cup's outline.
+    return platform::EncodePng(picture, platform::PngAlpha::Drop);
+  }, [name](bool ok) {
     if (!ok) platform::Log::Error("cup record: cannot write ", name);
   });
 }

@@ -3,7 +3,9 @@
 //   BM_CupPictureCapture   the parts of taking the picture that happen in
 //                          frames: the cup's draw queued into its target, and
 //                          the read-back at the start of the next frame
-//                          (goal: under 0.5 ms together)
+//                          (goal: under 0.5 ms together); counters queue_ms
+//                          and read_ms (medians of each part) and the draw
+//                          calls the picture takes
 //   BM_FramesAroundAPicture windows of 120 drink-screen frames, with and
 //                          without a picture taken (and encoded and written)
 //                          at frame 10: counters p99_ms_plain, p99_ms_picture
@@ -40,6 +42,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/png_codec.h"
 #include "platform/render/render_system.h"
+#include "platform/render/renderer2d.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
@@ -91,17 +94,34 @@ void BM_CupPictureCapture(benchmark::State& state) {
   }
   const SaveData& record = SaveData::Instance();
   int width = 0;
+  // Split in two, to tell the draw's cost on the main thread from the wait
+  // for the driver's pixels.
+  std::vector<double> queued;
+  std::vector<double> readBack;
   for (auto _ : state) {
-    s.render->CaptureCameraLater(*camera, record.textureWidth, record.textureHeight, 3,
+    s.render->Renderer()->ResetStats();
+    const auto start = Clock::now();
+    // As the game asks for it: the cup's layers only, read back as RGBA.
+    camera->CullingMask(record.layersToRender);
+    s.render->CaptureCameraLater(*camera, record.textureWidth, record.textureHeight, 4,
                                  [&](platform::Image picture) { width = picture.width; });
+    camera->CullingMask(record.layerDefault);
+    const auto drawn = Clock::now();
     // The rest of the frame, while the driver draws the picture.
     state.PauseTiming();
     std::this_thread::sleep_for(std::chrono::milliseconds(8));
     state.ResumeTiming();
+    const auto readStart = Clock::now();
     s.render->FrameBegin();  // the read-back at the start of the next frame
+    queued.push_back(Ms(drawn - start));
+    readBack.push_back(Ms(Clock::now() - readStart));
   }
   if (width != record.textureWidth) state.SkipWithError("no picture came back");
   state.counters["side"] = record.textureWidth;
+  state.counters["queue_ms"] = bench_support::Percentile(queued, 0.5);
+  state.counters["read_ms"] = bench_support::Percentile(readBack, 0.5);
+  state.counters["draws"] = s.render->Renderer()->Stats().drawCalls;
+  state.counters["quads"] = s.render->Renderer()->Stats().quads;
 }
 BENCHMARK(BM_CupPictureCapture)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 

@@ -118,15 +118,18 @@ bool DecodeGuarded(png_structp png, png_infop info, PngJob* job) {
   return true;
 }
 
-bool EncodeGuarded(png_structp png, png_infop info, PngJob* job, const Image* image) {
+bool EncodeGuarded(png_structp png, png_infop info, PngJob* job, const Image* image, PngAlpha alpha) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_write_fn(png, job, WriteBytes, Flush);
+  const bool writeAlpha = image->channels == 4 && alpha == PngAlpha::Keep;
   png_set_IHDR(png, info, static_cast<png_uint_32>(image->width), static_cast<png_uint_32>(image->height), 8,
-               image->channels == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               writeAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   // Captures are written on the main thread mid-game: favour speed over size.
   png_set_compression_level(png, 3);
   png_write_info(png, info);
+  // Each row's fourth bytes are skipped as libpng reads it (after png_write_info).
+  if (image->channels == 4 && !writeAlpha) png_set_filler(png, 0, PNG_FILLER_AFTER);
   png_write_image(png, job->rows.data());
   png_write_end(png, nullptr);
   return true;
@@ -178,7 +181,7 @@ Image ReadPngFile(const std::string& path, const PngLimits& limits) {
   return image;
 }
 
-std::vector<uint8_t> EncodePng(const Image& image) {
+std::vector<uint8_t> EncodePng(const Image& image, PngAlpha alpha) {
   std::vector<uint8_t> out;
   if (!image.Valid()) {
     Log::Warn("png: cannot encode an empty or malformed picture (", image.width, "x", image.height, "x",
@@ -201,7 +204,7 @@ std::vector<uint8_t> EncodePng(const Image& image) {
     Log::Error("png: cannot create encoder");
     return {};
   }
-  const bool ok = EncodeGuarded(png, info, &job, &image);
+  const bool ok = EncodeGuarded(png, info, &job, &image, alpha);
   png_destroy_write_struct(&png, &info);
   if (!ok) {
     Log::Error("png: cannot encode picture: ", job.error);

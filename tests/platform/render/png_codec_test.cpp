@@ -81,15 +81,19 @@ class LogCapture {
 
 struct RoundTripCase {
   int width, height, channels;
+  PngAlpha alpha = PngAlpha::Keep;
 };
 
 class PngRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(PngRoundTrip, DecodesToTheEncodedPixels) {
-  const auto [width, height, channels] = GetParam();
+  const auto [width, height, channels, alpha] = GetParam();
   const Image original = Pattern(width, height, channels);
-  const std::vector<uint8_t> bytes = EncodePng(original);
+  const std::vector<uint8_t> bytes = EncodePng(original, alpha);
   ASSERT_FALSE(bytes.empty());
+  const bool alphaWritten = channels == 4 && alpha == PngAlpha::Keep;
+  ASSERT_GT(bytes.size(), 25u);
+  EXPECT_EQ(bytes[25], alphaWritten ? 6 : 2) << "the header's colour type";
   const Image decoded = DecodePng(bytes);
   ASSERT_EQ(decoded.width, width);
   ASSERT_EQ(decoded.height, height);
@@ -101,13 +105,14 @@ TEST_P(PngRoundTrip, DecodesToTheEncodedPixels) {
       ASSERT_EQ(a[0], b[0]) << x << "," << y;
       ASSERT_EQ(a[1], b[1]);
       ASSERT_EQ(a[2], b[2]);
-      ASSERT_EQ(channels == 4 ? a[3] : 255, b[3]);
+      ASSERT_EQ(alphaWritten ? a[3] : 255, b[3]);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PngRoundTrip,
                          ::testing::Values(RoundTripCase{1, 1, 4}, RoundTripCase{7, 3, 3}, RoundTripCase{64, 64, 4},
-                                           RoundTripCase{33, 65, 3}));
+                                           RoundTripCase{33, 65, 3}, RoundTripCase{33, 65, 4, PngAlpha::Drop},
+                                           RoundTripCase{5, 2, 3, PngAlpha::Drop}));
 
 TEST(PngCodec, FileRoundTripReplacesAnExistingFile) {
   const std::string path = ::testing::TempDir() + "/png_codec_round_trip.png";
