@@ -18,33 +18,14 @@ float Clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi);
 
 }  // namespace
 
-DrinkPainter::DrinkPainter(int width, int height) : image_(platform::Image::Blank(width, height, 4, 0)) {}
+DrinkPainter::DrinkPainter(int width, int height) : painter_(width, height) {}
 
-void DrinkPainter::Blend(int x, int y, Color c, float coverage) {
-  const float a = Clamp(c.a * coverage, 0, 1);
-  if (a <= 0) return;
-  uint8_t* p = image_.Pixel(x, y);
-  const float dstA = p[3] / 255.f;
-  const float outA = a + dstA * (1 - a);
-  auto mix = [&](float src, uint8_t dst) {
-    const float v = (src * a + (dst / 255.f) * dstA * (1 - a)) / outA;
-    return static_cast<uint8_t>(Clamp(v, 0, 1) * 255.f + 0.5f);
-  };
-  p[0] = mix(c.r, p[0]);
-  p[1] = mix(c.g, p[1]);
-  p[2] = mix(c.b, p[2]);
-  p[3] = static_cast<uint8_t>(Clamp(outA, 0, 1) * 255.f + 0.5f);
+void DrinkPainter::Fill(const Shape& shape, Color color) {
+  painter_.Fill([&shape](Vec2 p) { return shape(p.x, p.y); }, color);
 }
 
-void DrinkPainter::Fill(const Shape& shape, Color color) { Fill(shape, Solid(color)); }
-
 void DrinkPainter::Fill(const Shape& shape, const Paint& paint) {
-  for (int y = 0; y < image_.height; ++y)
-    for (int x = 0; x < image_.width; ++x) {
-      const float px = x + 0.5f, py = y + 0.5f;
-      const float coverage = Clamp(0.5f - shape(px, py), 0, 1);
-      if (coverage > 0) Blend(x, y, paint(px, py), coverage);
-    }
+  painter_.Fill([&shape](Vec2 p) { return shape(p.x, p.y); }, [&paint](Vec2 p) { return paint(p.x, p.y); });
 }
 
 void DrinkPainter::Stroke(const Shape& shape, float width, Color color) {
@@ -55,18 +36,8 @@ void DrinkPainter::FillClipped(const Shape& shape, const Shape& clip, Color colo
   Fill(Intersect(shape, clip), color);
 }
 
-void DrinkPainter::Glow(Vec2 centre, float radius, Color color) {
-  for (int y = 0; y < image_.height; ++y)
-    for (int x = 0; x < image_.width; ++x) {
-      const float d = Vec2{x + 0.5f - centre.x, y + 0.5f - centre.y}.Length() / radius;
-      if (d >= 1) continue;
-      const float falloff = (1 - d) * (1 - d);
-      Blend(x, y, color, falloff);
-    }
-}
-
 DrinkPainter::Shape DrinkPainter::Circle(Vec2 c, float r) {
-  return [c, r](float x, float y) { return Vec2{x - c.x, y - c.y}.Length() - r; };
+  return [c, r](float x, float y) { return paint::Circle({x, y}, c, r); };
 }
 
 DrinkPainter::Shape DrinkPainter::Ellipse(Vec2 c, Vec2 r) {
@@ -79,31 +50,11 @@ DrinkPainter::Shape DrinkPainter::Ellipse(Vec2 c, Vec2 r) {
 }
 
 DrinkPainter::Shape DrinkPainter::RoundedBox(Vec2 c, Vec2 h, float corner) {
-  return [c, h, corner](float x, float y) {
-    const float qx = std::fabs(x - c.x) - (h.x - corner);
-    const float qy = std::fabs(y - c.y) - (h.y - corner);
-    const float outside = Vec2{std::max(qx, 0.f), std::max(qy, 0.f)}.Length();
-    return outside + std::min(std::max(qx, qy), 0.f) - corner;
-  };
+  return [c, h, corner](float x, float y) { return paint::RoundRect({x, y}, c, h, corner); };
 }
 
 DrinkPainter::Shape DrinkPainter::Polygon(std::vector<Vec2> v) {
-  return [v = std::move(v)](float x, float y) {
-    const Vec2 p{x, y};
-    const size_t n = v.size();
-    if (n < 3) return 1e6f;
-    float d = Dot(p - v[0], p - v[0]);
-    float s = 1;
-    for (size_t i = 0, j = n - 1; i < n; j = i, ++i) {
-      const Vec2 e = v[j] - v[i];
-      const Vec2 w = p - v[i];
-      const Vec2 b = w - e * Clamp(Dot(w, e) / Dot(e, e), 0, 1);
-      d = std::min(d, Dot(b, b));
-      const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
-      if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
-    }
-    return s * std::sqrt(d);
-  };
+  return [v = std::move(v)](float x, float y) { return paint::Polygon({x, y}, v); };
 }
 
 DrinkPainter::Shape DrinkPainter::Star(Vec2 c, float outer, float inner, int points, float roundness) {
@@ -145,11 +96,7 @@ DrinkPainter::Shape DrinkPainter::Sector(Vec2 c, float inner, float outer, float
 }
 
 DrinkPainter::Shape DrinkPainter::Capsule(Vec2 a, Vec2 b, float radius) {
-  return [a, b, radius](float x, float y) {
-    const Vec2 pa{x - a.x, y - a.y}, ba = b - a;
-    const float h = Clamp(Dot(pa, ba) / std::max(Dot(ba, ba), 1e-6f), 0, 1);
-    return (pa - ba * h).Length() - radius;
-  };
+  return [a, b, radius](float x, float y) { return paint::Capsule({x, y}, a, b, radius); };
 }
 
 DrinkPainter::Shape DrinkPainter::Union(Shape a, Shape b) {

@@ -1,7 +1,9 @@
 #pragma once
-// A small painter for the drink screen's procedural art: shapes given as
-// signed distances (pixels, negative inside) are filled, outlined or shaded
-// into an RGBA picture with anti-aliased edges, composited "over".
+// The drink screen's procedural art is built from shapes that combine:
+// signed distances (pixels, negative inside) joined, cut, grown and turned
+// before they are filled, outlined or shaded. The pixels themselves are
+// paint::Painter's (content/gameplay/paint.h), which the cups and icons use
+// directly.
 //
 //   DrinkPainter p(128, 128);
 //   auto body = DrinkPainter::Circle({64, 64}, 50);
@@ -12,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "content/gameplay/paint.h"
 #include "platform/core/math_types.h"
 #include "platform/render/image.h"
 
@@ -24,10 +27,10 @@ class DrinkPainter {
 
   DrinkPainter(int width, int height);
 
-  int Width() const { return image_.width; }
-  int Height() const { return image_.height; }
-  platform::Image& Picture() { return image_; }
-  platform::Image Take() { return std::move(image_); }
+  int Width() const { return painter_.Width(); }
+  int Height() const { return painter_.Height(); }
+  platform::Image& Picture() { return painter_.Picture(); }
+  platform::Image Take() { return painter_.Take(); }
 
   void Fill(const Shape& shape, platform::Color color);
   void Fill(const Shape& shape, const Paint& paint);
@@ -36,7 +39,7 @@ class DrinkPainter {
   // Draws inside `clip` only (a highlight that must not leave the body).
   void FillClipped(const Shape& shape, const Shape& clip, platform::Color color);
   // A soft round glow; alpha falls from `color.a` at the centre to 0 at radius.
-  void Glow(platform::Vec2 centre, float radius, platform::Color color);
+  void Glow(platform::Vec2 centre, float radius, platform::Color color) { painter_.Glow(centre, radius, color); }
 
   // --- shapes -------------------------------------------------------------------
   static Shape Circle(platform::Vec2 centre, float radius);
@@ -66,8 +69,7 @@ class DrinkPainter {
   static platform::Color Hex(unsigned rgb, float alpha = 1);
 
  private:
-  void Blend(int x, int y, platform::Color color, float coverage);
-  platform::Image image_;
+  paint::Painter painter_;
 };
 
 }  // namespace content

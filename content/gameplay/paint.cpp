@@ -79,6 +79,17 @@ void Painter::Fill(const Sdf& sdf, const Shade& shade, float soft, Box box) {
   }
 }
 
+void Painter::Glow(Vec2 centre, float radius, Color color) {
+  const Box box = Around(centre, radius);
+  const int x0 = std::max(0, box.x0), y0 = std::max(0, box.y0);
+  const int x1 = std::min(image_.width, box.x1), y1 = std::min(image_.height, box.y1);
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const float d = Length(Vec2{x + 0.5f - centre.x, y + 0.5f - centre.y}) / radius;
+      if (d < 1) Blend(x, y, color, (1 - d) * (1 - d));
+    }
+}
+
 Shade Painter::Vertical(Color top, Color bottom, float yTop, float yBottom) {
   return [=](Vec2 p) { return Mix(top, bottom, (p.y - yTop) / std::max(yBottom - yTop, 1.f)); };
 }

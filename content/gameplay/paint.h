@@ -59,11 +59,14 @@ class Painter {
   // the edge for glows and shadows.
   void Fill(const Sdf& sdf, Color color, float soft = 0, Box box = {});
   void Fill(const Sdf& sdf, const Shade& shade, float soft = 0, Box box = {});
+  // A soft round glow; alpha falls from `color.a` at the centre to 0 at radius.
+  void Glow(Vec2 centre, float radius, Color color);
   // A vertical gradient between two colours over [yTop, yBottom] (pixels, y down).
   static Shade Vertical(Color top, Color bottom, float yTop, float yBottom);
 
   platform::Image Take() { return std::move(image_); }
   const platform::Image& Picture() const { return image_; }
+  platform::Image& Picture() { return image_; }
 
  private:
   void Blend(int x, int y, Color c, float coverage);
