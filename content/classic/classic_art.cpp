@@ -244,9 +244,9 @@ std::string GlassFront(const std::string& glass) { return "classic/glassFront/" 
 std::string GlassIcon(const std::string& glass) { return "classic/glassIcon/" + glass; }
 std::string Component(const std::string& component) { return "classic/component/" + component; }
 
-void RegisterClassicArt(platform::Engine& engine) {
+void EnsureClassicArt(platform::Engine& engine) {
   auto* registry = engine.GetSystem<platform::SpriteRegistry>();
-  if (!registry) return;
+  if (!registry || registry->Find(kBackground)) return;
   static const std::map<std::string, Picture> pictures = PaintAll();
   for (const auto& [name, picture] : pictures) registry->Register(name, picture.image, picture.ppu, picture.pivot);
 }

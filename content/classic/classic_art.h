@@ -1,7 +1,8 @@
 #pragma once
-// The classic screen's pictures, painted once at start and registered by
-// name: the backdrop, the counter, the taps, the icons, each glass (behind
-// and in front of the liquid, and as a list icon) and each component.
+// The classic screen's pictures, registered by name: the backdrop, the
+// counter, the taps, the icons, each glass (behind and in front of the
+// liquid, and as a list icon) and each component. They are painted once per
+// process, when the first classic screen or piece is built.
 #include <string>
 
 namespace platform {
@@ -27,7 +28,9 @@ std::string GlassFront(const std::string& glass);
 std::string GlassIcon(const std::string& glass);
 std::string Component(const std::string& component);
 
-// Needs the engine's sprite registry (a render system); without one it does nothing.
-void RegisterClassicArt(platform::Engine& engine);
+// Paints (once) and registers the pictures unless the engine has them
+// already. Needs the engine's sprite registry (a render system); without one
+// it does nothing.
+void EnsureClassicArt(platform::Engine& engine);
 
 }  // namespace content::classic::art

@@ -84,9 +84,13 @@ void BuildClassicScene() {
 }  // namespace
 
 void RegisterClassic(platform::Engine& engine) {
-  art::RegisterClassicArt(engine);
+  // The art waits for the screen: nothing in the game's own screens opens
+  // the mode, and painting it at start cost a tenth of the launch.
   RegisterClassicTemplates(engine);
-  engine.Scenes().Register(kClassicSceneName, [](platform::Scene&) { BuildClassicScene(); });
+  engine.Scenes().Register(kClassicSceneName, [](platform::Scene&) {
+    art::EnsureClassicArt(platform::Engine::Current());
+    BuildClassicScene();
+  });
 }
 
 std::string ApplyClassicLaunch(platform::Engine& engine, int level, bool drink) {

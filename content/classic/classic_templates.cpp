@@ -19,6 +19,7 @@ namespace {
 void BuildPiece(const ComponentDef& def, platform::GameObject& root) {
   const bool ice = def.kind == "ice";
   root.Layer(ice ? layers::kIceNormal : layers::kTopping);
+  art::EnsureClassicArt(platform::Engine::Current());  // a piece may be made before any classic screen
   const platform::SpriteRegistry* registry = platform::SpriteRegistry::Current();
   auto* renderer =
       root.AddComponent<platform::SpriteRenderer>(registry ? registry->Find(art::Component(def.name)) : nullptr);
