@@ -1,12 +1,15 @@
 #include "content/classic/classic_art.h"
 
+#include <algorithm>
 #include <cmath>
-#include <map>
+#include <functional>
 #include <numbers>
+#include <string>
 
 #include "content/classic/classic_catalogue.h"
 #include "content/gameplay/glass_art.h"
 #include "content/gameplay/paint.h"
+#include "content/painted_pictures.h"
 #include "platform/core/engine.h"
 #include "platform/render/sprite_registry.h"
 
@@ -22,12 +25,6 @@ using platform::Vec2;
 constexpr Color kInk{0.36f, 0.26f, 0.40f, 1};
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr int kPieceSize = 128;
-
-struct Picture {
-  platform::Image image;
-  float ppu = 100;
-  Vec2 pivot{0.5f, 0.5f};
-};
 
 platform::Image PaintBackground() {
   Painter p(270, 480);
@@ -208,33 +205,39 @@ platform::Image PaintGlassIconOf(const gameplay::CupShape& shape) {
   return p.Take();
 }
 
-std::map<std::string, Picture> PaintAll() {
-  std::map<std::string, Picture> out;
-  out[kBackground] = {PaintBackground(), 48};
-  out[kCounter] = {PaintCounter(), 100, {0.5f, 1.f - 18.f / 150.f}};
-  out[kTap] = {PaintTap()};
-  out[kTapColour] = {PaintTapColour()};
-  out[kIconLock] = {PaintLock()};
-  out[kIconTimer] = {PaintTimer()};
-  out[kIconBack] = {PaintBack()};
-  out[kIconEye] = {PaintEye()};
-  out[kIconCamera] = {PaintCamera()};
-  out[kIconToppings] = {PaintToppings()};
-  out[kIconGlass] = {PaintGlassGlyph()};
+PictureJobs Jobs() {
+  PictureJobs jobs;
+  jobs.emplace_back(kBackground, [] { return PaintedPicture{PaintBackground(), 48}; });
+  jobs.emplace_back(kCounter, [] { return PaintedPicture{PaintCounter(), 100, {0.5f, 1.f - 18.f / 150.f}}; });
+  jobs.emplace_back(kTap, [] { return PaintedPicture{PaintTap()}; });
+  jobs.emplace_back(kTapColour, [] { return PaintedPicture{PaintTapColour()}; });
+  jobs.emplace_back(kIconLock, [] { return PaintedPicture{PaintLock()}; });
+  jobs.emplace_back(kIconTimer, [] { return PaintedPicture{PaintTimer()}; });
+  jobs.emplace_back(kIconBack, [] { return PaintedPicture{PaintBack()}; });
+  jobs.emplace_back(kIconEye, [] { return PaintedPicture{PaintEye()}; });
+  jobs.emplace_back(kIconCamera, [] { return PaintedPicture{PaintCamera()}; });
+  jobs.emplace_back(kIconToppings, [] { return PaintedPicture{PaintToppings()}; });
+  jobs.emplace_back(kIconGlass, [] { return PaintedPicture{PaintGlassGlyph()}; });
   const ClassicCatalogue& data = ClassicData();
   for (const GlassDef& glass : data.glasses) {
     const gameplay::CupShape shape = glass.Shape();
     const gameplay::GlassFrame frame = gameplay::GlassFrame::For(shape, 120);
-    Painter back(frame.width, frame.height), front(frame.width, frame.height);
-    gameplay::PaintGlassBack(back, shape, frame);
-    gameplay::PaintGlassFront(front, shape, frame, false);
-    out[GlassBack(glass.name)] = {back.Take(), frame.ppu, frame.Pivot()};
-    out[GlassFront(glass.name)] = {front.Take(), frame.ppu, frame.Pivot()};
-    out[GlassIcon(glass.name)] = {PaintGlassIconOf(shape)};
+    jobs.emplace_back(GlassBack(glass.name), [shape, frame] {
+      Painter back(frame.width, frame.height);
+      gameplay::PaintGlassBack(back, shape, frame);
+      return PaintedPicture{back.Take(), frame.ppu, frame.Pivot()};
+    });
+    jobs.emplace_back(GlassFront(glass.name), [shape, frame] {
+      Painter front(frame.width, frame.height);
+      gameplay::PaintGlassFront(front, shape, frame, false);
+      return PaintedPicture{front.Take(), frame.ppu, frame.Pivot()};
+    });
+    jobs.emplace_back(GlassIcon(glass.name), [shape] { return PaintedPicture{PaintGlassIconOf(shape)}; });
   }
   for (const ComponentDef& piece : data.components)
-    out[Component(piece.name)] = {PaintPiece(piece), kPieceSize / std::max(piece.size, 0.05f)};
-  return out;
+    jobs.emplace_back(Component(piece.name),
+        [piece] { return PaintedPicture{PaintPiece(piece), kPieceSize / std::max(piece.size, 0.05f)}; });
+  return jobs;
 }
 
 }  // namespace
@@ -247,8 +250,8 @@ std::string Component(const std::string& component) { return "classic/component/
 void EnsureClassicArt(platform::Engine& engine) {
   auto* registry = engine.GetSystem<platform::SpriteRegistry>();
   if (!registry || registry->Find(kBackground)) return;
-  static const std::map<std::string, Picture> pictures = PaintAll();
-  for (const auto& [name, picture] : pictures) registry->Register(name, picture.image, picture.ppu, picture.pivot);
+  static const PaintedPictures pictures = PaintPictures(Jobs());
+  RegisterPictures(*registry, pictures);
 }
 
 }  // namespace content::classic::art

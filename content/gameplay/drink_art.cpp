@@ -1,13 +1,14 @@
 #include "content/gameplay/drink_art.h"
 
+#include <functional>
 #include <string>
-#include <vector>
 
 #include "content/gameplay/drink_catalogue.h"
 #include "content/gameplay/drink_painter.h"
 #include "content/gameplay/drink_praise_art.h"
 #include "content/gameplay/drink_sticker_art.h"
 #include "content/gameplay/drink_topping_art.h"
+#include "content/painted_pictures.h"
 #include "platform/render/sprite_registry.h"
 
 namespace content {
@@ -39,32 +40,30 @@ platform::Image Phone() {
   return p.Take();
 }
 
-struct Painted {
-  std::string name;
-  platform::Image picture;
-  float pixelsPerUnit = 100;
-};
+PictureJobs Jobs() {
+  PictureJobs jobs;
+  for (const ToppingDef& topping : AllToppings())
+    jobs.emplace_back(ToppingSpriteName(topping.name),
+        [topping] { return PaintedPicture{PaintTopping(topping), ToppingPixelsPerUnit(topping)}; });
+  for (const StickerDef& sticker : Stickers())
+    jobs.emplace_back(sticker.name, [name = sticker.name] {
+      return PaintedPicture{PaintSticker(name), kStickerPicture / kStickerWorldSize};
+    });
+  for (const PraiseDef& praise : Praises())
+    jobs.emplace_back(praise.name, [praise] { return PaintedPicture{PaintPraise(praise), kPraisePixelsPerUnit}; });
+  jobs.emplace_back(kPopupStarSprite, [] { return PaintedPicture{PopupStar()}; });
+  jobs.emplace_back(kPhoneSprite, [] { return PaintedPicture{Phone()}; });
+  return jobs;
+}
 
 // Painted once per process: tests make many engines, and each gets copies.
-const std::vector<Painted>& Pictures() {
-  static const std::vector<Painted> pictures = [] {
-    std::vector<Painted> out;
-    for (const ToppingDef& topping : AllToppings())
-      out.push_back({ToppingSpriteName(topping.name), PaintTopping(topping), ToppingPixelsPerUnit(topping)});
-    for (const StickerDef& sticker : Stickers())
-      out.push_back({sticker.name, PaintSticker(sticker.name), kStickerPicture / kStickerWorldSize});
-    for (const PraiseDef& praise : Praises()) out.push_back({praise.name, PaintPraise(praise), kPraisePixelsPerUnit});
-    out.push_back({kPopupStarSprite, PopupStar()});
-    out.push_back({kPhoneSprite, Phone()});
-    return out;
-  }();
+const PaintedPictures& Pictures() {
+  static const PaintedPictures pictures = PaintPictures(Jobs());
   return pictures;
 }
 
 }  // namespace
 
-void RegisterDrinkArt(platform::SpriteRegistry& sprites) {
-  for (const Painted& p : Pictures()) sprites.Register(p.name, p.picture, p.pixelsPerUnit);
-}
+void RegisterDrinkArt(platform::SpriteRegistry& sprites) { RegisterPictures(sprites, Pictures()); }
 
 }  // namespace content

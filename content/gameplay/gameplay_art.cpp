@@ -1,7 +1,7 @@
 #include "content/gameplay/gameplay_art.h"
 
 #include <cmath>
-#include <map>
+#include <functional>
 #include <string>
 
 #include "content/gameplay/art_names.h"
@@ -10,6 +10,7 @@
 #include "content/gameplay/glass_art.h"
 #include "content/gameplay/icon_art.h"
 #include "content/gameplay/paint.h"
+#include "content/painted_pictures.h"
 #include "platform/core/engine.h"
 #include "platform/render/sprite_registry.h"
 
@@ -20,12 +21,6 @@ namespace {
 using paint::Painter;
 using platform::Color;
 using platform::Vec2;
-
-struct Picture {
-  platform::Image image;
-  float ppu = 100;
-  Vec2 pivot{0.5f, 0.5f};
-};
 
 platform::Image PaintBackground() {
   constexpr int w = 360, h = 640;
@@ -134,36 +129,44 @@ platform::Image PaintCupIcon(const CupShape& shape) {
   return icon;
 }
 
-std::map<std::string, Picture> PaintAll() {
-  std::map<std::string, Picture> out;
-  out[art::kBackground] = {PaintBackground(), 40};
-  out[art::kCounter] = {PaintCounter(), 100, {0.5f, 1.f - 18.f / 460.f}};
-  out[art::kTapPile] = {PaintTapPile(), 140};
-  out[art::kGlossyDot] = {PaintGlossyDot(), 200};
-  out[art::kIconHome] = {PaintHomeIcon()};
-  out[art::kIconSettings] = {PaintSettingsIcon()};
-  out[art::kIconCheck] = {PaintCheckIcon()};
-  out[art::kIconTrash] = {PaintTrashIcon()};
-  out[art::kIconDrink] = {PaintDrinkIcon()};
-  out[art::kIconPlay] = {PaintPlayIcon()};
-  out[art::kIconLock] = {PaintLockIcon()};
-  for (int i = 0; i < 7; ++i) out[art::kTabIcons[i]] = {PaintTabIcon(i)};
+PictureJobs Jobs() {
+  PictureJobs jobs;
+  jobs.emplace_back(art::kBackground, [] { return PaintedPicture{PaintBackground(), 40}; });
+  jobs.emplace_back(art::kCounter, [] { return PaintedPicture{PaintCounter(), 100, {0.5f, 1.f - 18.f / 460.f}}; });
+  jobs.emplace_back(art::kTapPile, [] { return PaintedPicture{PaintTapPile(), 140}; });
+  jobs.emplace_back(art::kGlossyDot, [] { return PaintedPicture{PaintGlossyDot(), 200}; });
+  jobs.emplace_back(art::kIconHome, [] { return PaintedPicture{PaintHomeIcon()}; });
+  jobs.emplace_back(art::kIconSettings, [] { return PaintedPicture{PaintSettingsIcon()}; });
+  jobs.emplace_back(art::kIconCheck, [] { return PaintedPicture{PaintCheckIcon()}; });
+  jobs.emplace_back(art::kIconTrash, [] { return PaintedPicture{PaintTrashIcon()}; });
+  jobs.emplace_back(art::kIconDrink, [] { return PaintedPicture{PaintDrinkIcon()}; });
+  jobs.emplace_back(art::kIconPlay, [] { return PaintedPicture{PaintPlayIcon()}; });
+  jobs.emplace_back(art::kIconLock, [] { return PaintedPicture{PaintLockIcon()}; });
+  for (int i = 0; i < 7; ++i) jobs.emplace_back(art::kTabIcons[i], [i] { return PaintedPicture{PaintTabIcon(i)}; });
   const auto& taps = GetCatalogue().taps;
-  for (size_t i = 0; i < taps.size(); ++i) out[art::TapIcon(static_cast<int>(i))] = {PaintTapIcon(taps[i].color)};
+  for (size_t i = 0; i < taps.size(); ++i)
+    jobs.emplace_back(art::TapIcon(static_cast<int>(i)),
+                      [color = taps[i].color] { return PaintedPicture{PaintTapIcon(color)}; });
   for (const CupShape& shape : CupShapes()) {
     const GlassFrame frame = GlassFrame::For(shape, art::kGlassPixelsPerUnit);
-    Painter back(frame.width, frame.height), front(frame.width, frame.height);
-    PaintGlassBack(back, shape, frame);
-    PaintGlassFront(front, shape, frame, true);
-    out[art::GlassBack(shape.name)] = {back.Take(), frame.ppu, frame.Pivot()};
-    out[art::GlassFront(shape.name)] = {front.Take(), frame.ppu, frame.Pivot()};
-    out[art::CupIcon(shape.name)] = {PaintCupIcon(shape)};
+    jobs.emplace_back(art::GlassBack(shape.name), [shape, frame] {
+      Painter back(frame.width, frame.height);
+      PaintGlassBack(back, shape, frame);
+      return PaintedPicture{back.Take(), frame.ppu, frame.Pivot()};
+    });
+    jobs.emplace_back(art::GlassFront(shape.name), [shape, frame] {
+      Painter front(frame.width, frame.height);
+      PaintGlassFront(front, shape, frame, true);
+      return PaintedPicture{front.Take(), frame.ppu, frame.Pivot()};
+    });
+    jobs.emplace_back(art::CupIcon(shape.name), [shape] { return PaintedPicture{PaintCupIcon(shape)}; });
   }
-  return out;
+  return jobs;
 }
 
-const std::map<std::string, Picture>& Pictures() {
-  static const std::map<std::string, Picture> pictures = PaintAll();
+// Painted once per process: tests make many engines, and each gets copies.
+const PaintedPictures& Pictures() {
+  static const PaintedPictures pictures = PaintPictures(Jobs());
   return pictures;
 }
 
@@ -171,8 +174,7 @@ const std::map<std::string, Picture>& Pictures() {
 
 void RegisterGameplayArt(platform::Engine& engine) {
   auto* registry = engine.GetSystem<platform::SpriteRegistry>();
-  if (!registry) return;
-  for (const auto& [name, picture] : Pictures()) registry->Register(name, picture.image, picture.ppu, picture.pivot);
+  if (registry) RegisterPictures(*registry, Pictures());
 }
 
 }  // namespace content::gameplay

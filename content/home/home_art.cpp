@@ -1,13 +1,15 @@
 #include "content/home/home_art.h"
 
 #include <cmath>
-#include <map>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "content/gameplay/cup_shapes.h"
 #include "content/gameplay/glass_art.h"
 #include "content/gameplay/icon_art.h"
 #include "content/gameplay/paint.h"
+#include "content/painted_pictures.h"
 #include "platform/core/engine.h"
 #include "platform/render/sprite_registry.h"
 
@@ -29,12 +31,6 @@ const Color kWhite{1, 1, 1, 1};
 constexpr float kCupPaintPpu = 200;
 constexpr float kCupShowPpu = 150;
 constexpr float kCupBaseBelowOrigin = 1.55f;  // world units
-
-struct Picture {
-  platform::Image image;
-  float ppu = 100;
-  Vec2 pivot{0.5f, 0.5f};
-};
 
 Vec2 Rotate(Vec2 v, float radians) {
   const float c = std::cos(radians), s = std::sin(radians);
@@ -208,7 +204,7 @@ void PaintExtras(Painter& p, const CupShape& s, const GlassFrame& f, DemoDrink::
   }
 }
 
-Picture PaintDemoCup(const DemoDrink& drink) {
+PaintedPicture PaintDemoCup(const DemoDrink& drink) {
   const CupShape* shape = gameplay::FindCupShape(drink.cup);
   if (!shape) shape = &gameplay::CupShapes().front();
   const GlassFrame frame = GlassFrame::For(*shape, kCupPaintPpu);
@@ -217,7 +213,7 @@ Picture PaintDemoCup(const DemoDrink& drink) {
   gameplay::PaintGlassLiquid(p, *shape, frame, kDemoLevel, drink.top, drink.bottom);
   PaintExtras(p, *shape, frame, drink.extra);
   gameplay::PaintGlassFront(p, *shape, frame, false);
-  Picture picture{p.Take(), kCupShowPpu};
+  PaintedPicture picture{p.Take(), kCupShowPpu};
   // The base row (the frame's margin) lands kCupBaseBelowOrigin under the object.
   picture.pivot = {0.5f, (frame.margin + kCupBaseBelowOrigin * kCupShowPpu) / static_cast<float>(frame.height)};
   return picture;
@@ -276,23 +272,28 @@ platform::Image PaintStar() {
   return p.Take();
 }
 
-std::map<std::string, Picture> PaintAll() {
-  std::map<std::string, Picture> out;
-  out[art::kBackground] = {PaintBackground(), 36};
-  out[art::kRays] = {PaintRays(), 64};
-  out[art::kCounter] = {PaintCounter(), 100, {0.5f, 1.f - 16.f / 124.f}};
-  out[art::kIconPlay] = {gameplay::PaintPlayIcon()};
-  out[art::kIconSettings] = {gameplay::PaintSettingsIcon()};
-  out[art::kIconCollection] = {PaintCollectionIcon()};
-  out[art::kIconNoInternet] = {PaintNoInternetIcon()};
-  out[art::kStar] = {PaintStar()};
-  for (int i = 0; i < art::kDemoCups; ++i) out[art::DemoCup(i)] = PaintDemoCup(kDemoDrinks[i]);
-  out[art::kEmblem] = out[art::DemoCup(0)];
-  return out;
+PictureJobs Jobs() {
+  PictureJobs jobs;
+  jobs.emplace_back(art::kBackground, [] { return PaintedPicture{PaintBackground(), 36}; });
+  jobs.emplace_back(art::kRays, [] { return PaintedPicture{PaintRays(), 64}; });
+  jobs.emplace_back(art::kCounter, [] { return PaintedPicture{PaintCounter(), 100, {0.5f, 1.f - 16.f / 124.f}}; });
+  jobs.emplace_back(art::kIconPlay, [] { return PaintedPicture{gameplay::PaintPlayIcon()}; });
+  jobs.emplace_back(art::kIconSettings, [] { return PaintedPicture{gameplay::PaintSettingsIcon()}; });
+  jobs.emplace_back(art::kIconCollection, [] { return PaintedPicture{PaintCollectionIcon()}; });
+  jobs.emplace_back(art::kIconNoInternet, [] { return PaintedPicture{PaintNoInternetIcon()}; });
+  jobs.emplace_back(art::kStar, [] { return PaintedPicture{PaintStar()}; });
+  for (int i = 0; i < art::kDemoCups; ++i)
+    jobs.emplace_back(art::DemoCup(i), [i] { return PaintDemoCup(kDemoDrinks[i]); });
+  return jobs;
 }
 
-const std::map<std::string, Picture>& Pictures() {
-  static const std::map<std::string, Picture> pictures = PaintAll();
+// Painted once per process: tests make many engines, and each gets copies.
+const PaintedPictures& Pictures() {
+  static const PaintedPictures pictures = [] {
+    PaintedPictures out = PaintPictures(Jobs());
+    out[art::kEmblem] = out[art::DemoCup(0)];
+    return out;
+  }();
   return pictures;
 }
 
@@ -300,8 +301,7 @@ const std::map<std::string, Picture>& Pictures() {
 
 void RegisterHomeArt(platform::Engine& engine) {
   auto* registry = engine.GetSystem<platform::SpriteRegistry>();
-  if (!registry) return;
-  for (const auto& [name, picture] : Pictures()) registry->Register(name, picture.image, picture.ppu, picture.pivot);
+  if (registry) RegisterPictures(*registry, Pictures());
 }
 
 }  // namespace content::home

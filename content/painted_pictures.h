@@ -1,0 +1,44 @@
+#pragma once
+// The procedural art's common ground: a painted picture with how it becomes
+// a sprite, a list of named paint jobs run side by side on a few threads, and
+// the registration of the results.
+//
+//   PictureJobs jobs;
+//   jobs.push_back({"home/star", [] { return PaintedPicture{PaintStar()}; }});
+//   static const PaintedPictures pictures = PaintPictures(jobs);
+//   RegisterPictures(*registry, pictures);
+//
+// Rules:
+// - A job only paints: it reads constant catalogues and its own picture,
+//   touches no engine, no registry and no GL (it runs on another thread).
+// - Jobs must not throw.
+// - Results come back under their names whatever order the jobs ran in; a
+//   name given twice keeps the later job's picture, as a map assignment does.
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/math_types.h"
+#include "platform/render/image.h"
+
+namespace platform {
+class SpriteRegistry;
+}
+
+namespace content {
+
+struct PaintedPicture {
+  platform::Image image;
+  float ppu = 100;                          // pixels per world unit
+  platform::Vec2 pivot{0.5f, 0.5f};         // share of the picture, from the bottom left
+};
+
+using PaintedPictures = std::map<std::string, PaintedPicture>;
+using PictureJobs = std::vector<std::pair<std::string, std::function<PaintedPicture()>>>;
+
+PaintedPictures PaintPictures(const PictureJobs& jobs);
+void RegisterPictures(platform::SpriteRegistry& registry, const PaintedPictures& pictures);
+
+}  // namespace content
