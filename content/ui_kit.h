@@ -27,6 +27,10 @@ inline constexpr Anchor kFill{{0, 0}, {1, 1}};
 inline constexpr Anchor kTop{{0.5f, 1}, {0.5f, 1}};
 inline constexpr Anchor kBottom{{0.5f, 0}, {0.5f, 0}};
 
+// The banner ad's strip along the bottom of every screen, in reference
+// units: what a screen puts at its bottom edge must stand above it.
+inline constexpr float kBannerHeight = 150;
+
 // A root canvas with a scaler for the reference screen; sorting order picks
 // which canvas draws over which.
 platform::GameObject* Canvas(const std::string& name, int sortingOrder, platform::GameObject* parent = nullptr);

@@ -330,9 +330,13 @@ ClassicInterface BuildClassicInterface(GameObject* sceneRoot, const ClassicCatal
   OnClick(closeCam, *ui, call(&UIManager::ShowUI));
   camGroup->SetActive(false);
 
-  Button* components = IconButton("componentBtn", canvas, kBottomLeft, {150, 150}, {200, 200}, palette::kPeach, art::kIconToppings);
+  // The two list buttons stand on the banner ad, not under it.
+  constexpr float kBottomRow = kit::kBannerHeight + 130;
+  Button* components = IconButton("componentBtn", canvas, kBottomLeft, {150, kBottomRow}, {200, 200}, palette::kPeach,
+                                  art::kIconToppings);
   OnClick(components, *ui, call(&UIManager::ToggleComponentList));
-  Button* glasses = IconButton("glassBtn", canvas, kBottomRight, {-150, 150}, {200, 200}, palette::kSky, art::kIconGlass);
+  Button* glasses = IconButton("glassBtn", canvas, kBottomRight, {-150, kBottomRow}, {200, 200}, palette::kSky,
+                               art::kIconGlass);
   OnClick(glasses, *ui, call(&UIManager::ToggleGlassList));
 
   ui->backBtn = back->Owner();
@@ -346,7 +350,7 @@ ClassicInterface BuildClassicInterface(GameObject* sceneRoot, const ClassicCatal
   ui->closeCamBtn = closeCam->Owner();
   ui->unlockPanel = BuildUnlockPanel(canvas, ui);
 
-  content::AddMessageSpawner(canvas, {0, 260});
+  content::AddMessageSpawner(canvas, {0, kit::kBannerHeight + 280});
   BuildTutorial(canvas, ui->faucetsUI.Get(), components, glasses, show, ui->optionsUI.Get());
   out.popupOk = BuildOkPanel(sceneRoot, managerObject);
   BuildNoInternet(sceneRoot);

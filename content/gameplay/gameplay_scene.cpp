@@ -8,6 +8,7 @@
 #include "content/gameplay/gameplay_widgets.h"
 #include "content/gameplay/liquid_camera_link.h"
 #include "content/shell/services_content.h"
+#include "content/ui_kit.h"
 #include "core/ui_controller.h"
 #include "gameplay/button_option.h"
 #include "gameplay/game_play.h"
@@ -61,7 +62,7 @@ constexpr float kSheetHeight = 575;
 constexpr float kTabRowHeight = 136;
 constexpr int kTabCount = 7;
 // The banner ad sits over the bottom of the sheet; the panels end above it.
-constexpr float kBannerReserve = 150;
+constexpr float kBannerReserve = ui_kit::kBannerHeight;
 
 std::shared_ptr<const platform::Sprite> Sprite(const std::string& name) {
   auto* registry = platform::SpriteRegistry::Current();
