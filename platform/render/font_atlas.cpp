@@ -6,8 +6,8 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
+#include "platform/core/parallel_for.h"
 #include "platform/log/log.h"
 #include "platform/render/distance_field.h"
 
@@ -144,18 +144,10 @@ std::unique_ptr<FontAtlas> FontBaker::Bake(const FontAtlasDef& def) {
       }
     }
   }
-  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-  auto work = [&](unsigned slice) {
-    for (size_t i = slice; i < jobs.size(); i += threads)
-      jobs[i].rasterised =
-          (jobs[i].codepoint < 128 ? ExactField : RasteriseField)(info[jobs[i].face], jobs[i].glyphIndex,
-                                                                   scale[jobs[i].face], atlas->padding_, jobs[i]);
-  };
-  {
-    std::vector<std::jthread> pool;
-    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work, t);
-    work(0);
-  }
+  ParallelFor(jobs.size(), 4, [&](size_t i) {
+    jobs[i].rasterised = (jobs[i].codepoint < 128 ? ExactField : RasteriseField)(
+        info[jobs[i].face], jobs[i].glyphIndex, scale[jobs[i].face], atlas->padding_, jobs[i]);
+  });
 
   std::vector<Bitmap> bitmaps;
   for (Bitmap& job : jobs) {
