@@ -56,7 +56,7 @@ struct Section {
 
 std::vector<Section> Sections(bool motionAlternative) {
   Section tilt{"Tilt the phone", kit::palette::kPink,
-               {{"\u2190 \u2192", "Turn it to tip your cup"},
+               {{"\u2190 \u2192", "Hold to tip, let go to stand up"},
                 {"\u2193", "Tip it further to drink"},
                 {"\u2191", "Stand it back up"},
                 {"Right-drag", "Turn it with the mouse"}}};

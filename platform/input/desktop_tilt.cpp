@@ -31,8 +31,14 @@ void DesktopTilt::Update(const KeyboardState& keys, float deltaSeconds) {
     touched_ = true;
   }
   if (keys.Held(Key::Up)) {
-    SetTarget(std::abs(target_) <= step ? 0 : target_ - std::copysign(step, target_));
+    StepTowardsUpright(step);
     touched_ = true;
+  }
+  if (touched_) standUpWhenFree_ = true;
+  const bool held = touched_ || dragHeld_ || keys.Held(Key::Left) || keys.Held(Key::Right);
+  if (!held && standUpWhenFree_) {
+    StepTowardsUpright(config_.returnDegreesPerSecond * deltaSeconds);
+    if (target_ == 0) standUpWhenFree_ = false;
   }
   // Exponential follow: frame-rate independent and without overshoot.
   if (config_.smoothingSeconds <= 0) {
@@ -44,6 +50,14 @@ void DesktopTilt::Update(const KeyboardState& keys, float deltaSeconds) {
   }
 }
 
+void DesktopTilt::StepTowardsUpright(float step) {
+  SetTarget(std::abs(target_) <= step ? 0 : target_ - std::copysign(step, target_));
+}
+
+void DesktopTilt::BeginDrag() { dragHeld_ = true; }
+
+void DesktopTilt::EndDrag() { dragHeld_ = false; }
+
 void DesktopTilt::Drag(float deltaPoints) {
   if (deltaPoints == 0) return;
   SetTarget(target_ + deltaPoints * config_.degreesPerPoint);
@@ -52,6 +66,7 @@ void DesktopTilt::Drag(float deltaPoints) {
 
 void DesktopTilt::SnapTo(float degrees) {
   SetTarget(degrees);
+  standUpWhenFree_ = false;
   angle_ = target_;
 }
 

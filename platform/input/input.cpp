@@ -29,7 +29,8 @@ constexpr bool kMotionAlternativeByDefault = true;
 void RegisterInputDefaults(Settings& settings) {
   settings.RegisterDefaults("input", {
       {"tilt", {{"degrees_per_second", 120.0}, {"degrees_per_point", 0.4},
-                {"smoothing_seconds", 0.08}, {"max_degrees", 180.0}}},
+                {"smoothing_seconds", 0.08}, {"max_degrees", 150.0},
+                {"return_degrees_per_second", 240.0}}},
       {"shake", {{"peak_g", 3.5}, {"seconds", 0.6}, {"frequency_hz", 6.0}}},
       {"motion_alternative", kMotionAlternativeByDefault},
       {"motion", {{"degrees_per_screen_width", 180.0}, {"degrees_per_screen_height", 180.0},
@@ -44,6 +45,7 @@ DesktopTiltConfig ReadTilt(const Settings& s) {
   c.degreesPerPoint = s.GetFloat("input.tilt.degrees_per_point", c.degreesPerPoint);
   c.smoothingSeconds = s.GetFloat("input.tilt.smoothing_seconds", c.smoothingSeconds);
   c.maxDegrees = s.GetFloat("input.tilt.max_degrees", c.maxDegrees);
+  c.returnDegreesPerSecond = s.GetFloat("input.tilt.return_degrees_per_second", c.returnDegreesPerSecond);
   return c;
 }
 
@@ -206,9 +208,15 @@ void Input::Apply(const InputEvent& event) {
                  [&](const KeyInput& k) { keys_.Apply(k.key, k.down); },
                  [&](const PointerInput& p) { ApplyPointer(p); },
                  [&](const TiltDragInput& d) {
-                   if (d.phase == PointerPhase::Down) tiltDragging_ = true;
-                   else if (d.phase == PointerPhase::Up) tiltDragging_ = false;
-                   else if (tiltDragging_) tilt_.Drag(d.delta.x);
+                   if (d.phase == PointerPhase::Down) {
+                     tiltDragging_ = true;
+                     tilt_.BeginDrag();
+                   } else if (d.phase == PointerPhase::Up) {
+                     tiltDragging_ = false;
+                     tilt_.EndDrag();
+                   } else if (tiltDragging_) {
+                     tilt_.Drag(d.delta.x);
+                   }
                  },
                  [&](const AccelerometerInput& a) { sensorReading_ = a.acceleration; },
                  [&](const AppInput& a) { ApplyApp(a.kind); },

@@ -96,10 +96,7 @@ TEST_F(InputAccelerationTest, ArrowKeysTipThePhoneSmoothly) {
     engine.RunFrames(1);
     angles.push_back(input.Tilt().Angle());
   }
-  input.InjectKey(Key::Right, false);
-  engine.RunSeconds(1);
   EXPECT_NEAR(input.Tilt().TargetAngle(), 60, 0.5f);
-  EXPECT_NEAR(input.Tilt().Angle(), input.Tilt().TargetAngle(), 1e-3f);
   ExpectNear(input.Acceleration(), DesktopTilt::AccelerationAt(input.Tilt().Angle()));
   // Smooth: it rises every frame and never jumps.
   for (size_t i = 1; i < angles.size(); ++i) {
@@ -107,14 +104,48 @@ TEST_F(InputAccelerationTest, ArrowKeysTipThePhoneSmoothly) {
     EXPECT_LT(angles[i] - angles[i - 1], 5.0f);
   }
 
-  Hold(Key::Down, 0.25);  // tips further the way it leans
+  input.InjectKey(Key::Right, false);
+  input.InjectKey(Key::Down, true);  // tips further the way it leans
+  engine.RunSeconds(0.25);
   EXPECT_NEAR(input.Tilt().TargetAngle(), 90, 2.5f);
-  Hold(Key::Up, 3);       // back upright, not past it
+  input.InjectKey(Key::Down, false);
+  Hold(Key::Up, 3);  // back upright, not past it
   EXPECT_FLOAT_EQ(input.Tilt().TargetAngle(), 0);
-  Hold(Key::Left, 0.5);
-  EXPECT_NEAR(input.Tilt().TargetAngle(), -60, 2.5f);
-  Hold(Key::Left, 5);     // stops upside down
-  EXPECT_FLOAT_EQ(input.Tilt().TargetAngle(), -180);
+}
+
+// Held past the drinking range, the phone once turned upside down, where no
+// drop flows, and stayed there after the key was let go.
+TEST_F(InputAccelerationTest, AHeldArrowStopsAtTheSteepestLeanThatPoursAndLettingGoStandsItUp) {
+  for (Key key : {Key::Left, Key::Right, Key::Down}) {
+    SCOPED_TRACE(int(key));
+    if (key == Key::Down) Hold(Key::Right, 0.1);  // Down leans the way the phone already leans
+    input.InjectKey(key, true);
+    for (int i = 0; i < 60 * 5; ++i) {
+      engine.RunFrames(1);
+      const float ny = input.Acceleration().y / input.Acceleration().Length();
+      // Once it leans, it stays where a tipped cup pours (|ny| < 0.9).
+      if (std::abs(input.Tilt().Angle()) > 30) {
+        EXPECT_LT(std::abs(ny), 0.9f) << "frame " << i;
+      }
+    }
+    EXPECT_FLOAT_EQ(std::abs(input.Tilt().TargetAngle()), 150);
+    const float ny = input.Acceleration().y;
+    EXPECT_GE(ny, 0.1f);  // the rim points down: the cup is being drunk from
+    input.InjectKey(key, false);
+    engine.RunSeconds(1.5);
+    EXPECT_FLOAT_EQ(input.Tilt().TargetAngle(), 0);
+    ExpectNear(input.Acceleration(), {0, -1, 0}, 1e-3f);
+  }
+}
+
+TEST_F(InputAccelerationTest, LettingGoOfTheRightButtonDragStandsThePhoneUp) {
+  input.Inject(TiltDragInput{PointerPhase::Down, {}});
+  input.Inject(TiltDragInput{PointerPhase::Move, {200, 0}});
+  engine.RunSeconds(1);  // still held: the phone stays leaning
+  EXPECT_FLOAT_EQ(input.Tilt().TargetAngle(), 80);
+  input.Inject(TiltDragInput{PointerPhase::Up, {}});
+  engine.RunSeconds(1);
+  EXPECT_FLOAT_EQ(input.Tilt().TargetAngle(), 0);
 }
 
 TEST_F(InputAccelerationTest, RightButtonDragTurnsThePhone) {
@@ -124,7 +155,8 @@ TEST_F(InputAccelerationTest, RightButtonDragTurnsThePhone) {
   input.Inject(TiltDragInput{PointerPhase::Up, {}});
   input.Inject(TiltDragInput{PointerPhase::Move, {100, 0}});
   engine.RunFrames(1);
-  EXPECT_FLOAT_EQ(input.Tilt().TargetAngle(), 50 * 0.4f);
+  // Let go in this same frame: the phone starts standing up at once.
+  EXPECT_NEAR(input.Tilt().TargetAngle(), 50 * 0.4f, 240.0f / 60 + 1e-3f);
 }
 
 TEST_F(InputAccelerationTest, TiltingByHandTakesOverFromAnInjectedReading) {

@@ -123,12 +123,13 @@ TEST_F(PointerMotionTest, DragTurnsThePhoneSmoothlyAndEasesBackWhenReleased) {
   EXPECT_FALSE(input->Motion().Engaged());
 }
 
-TEST_F(PointerMotionTest, DragAddsToTheArrowKeys) {
-  input->InjectKey(Key::Left, true);
-  engine.RunSeconds(0.5);  // about -60 degrees
-  input->InjectKey(Key::Left, false);
+TEST_F(PointerMotionTest, DragAddsToTheLeanOfTheVirtualPhone) {
+  // A phone left leaning (a script's reading, then released) stays there.
+  input->SetAcceleration(DesktopTilt::AccelerationAt(-60));
+  input->ReleaseAcceleration();
   engine.RunSeconds(1);
   const float lean = input->Tilt().Angle();
+  EXPECT_NEAR(lean, -60, 0.1f);
   Drag({540, 1500}, {540, 1500 - 480});  // a quarter down: 45 degrees further the same way
   engine.RunSeconds(1);
   EXPECT_NEAR(Angle(), lean - 45, 0.1f);
