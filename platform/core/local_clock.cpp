@@ -1,5 +1,6 @@
 #include "platform/core/local_clock.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -7,45 +8,29 @@
 namespace platform {
 namespace {
 
-// Days from 0001-01-01 for a civil date (proleptic Gregorian).
-int64_t DaysFromCivil(int y, int m, int d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 306;  // 0001-01-01 is day 0
-}
+namespace chr = std::chrono;
 
-constexpr int64_t kEpochShift = 0;
+// Serial day 0 is 0001-01-01 on the proleptic Gregorian calendar.
+constexpr chr::sys_days kSerialDayZero = chr::sys_days{chr::year{1} / chr::January / 1};
 
-int DaysInMonth(int y, int m) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-  return m == 2 && leap ? 29 : kDays[m - 1];
+chr::year_month_day CivilDate(int y, int m, int d) {
+  return chr::year{y} / chr::month{static_cast<unsigned>(m)} / chr::day{static_cast<unsigned>(d)};
 }
 
 // Stored text is outside input: "2/30/2026" is refused, not rolled over into March.
 bool ValidDate(int y, int mo, int d) {
-  return y >= 1 && y <= 9999 && mo >= 1 && mo <= 12 && d >= 1 && d <= DaysInMonth(y, mo);
-}
-
-void CivilFromDays(int64_t z, int& y, int& m, int& d) {
-  z += 306;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const int64_t doe = z - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  y = static_cast<int>(yoe + era * 400 + (m <= 2));
+  return y >= 1 && y <= 9999 && mo >= 1 && mo <= 12 && d >= 1 && d <= 31 && CivilDate(y, mo, d).ok();
 }
 
 }  // namespace
 
 int64_t LocalDateTime::ToSerialSeconds() const {
-  const int64_t days = DaysFromCivil(year, month, day) + kEpochShift;
+  // Months and days past their end count on (the 32nd of January is the 1st
+  // of February), so callers can do arithmetic on the fields; only parsing
+  // refuses such dates.
+  const chr::year_month ym = chr::year{year} / chr::January + chr::months{month - 1};
+  const chr::sys_days date = chr::sys_days{ym / chr::day{1}} + chr::days{day - 1};
+  const int64_t days = (date - kSerialDayZero).count();
   return days * 86400 + hour * 3600 + minute * 60 + second;
 }
 
@@ -56,14 +41,16 @@ LocalDateTime LocalDateTime::FromSerialSeconds(int64_t seconds) {
     rest += 86400;
     --days;
   }
+  const chr::sys_days date = kSerialDayZero + chr::days{days};
+  const chr::year_month_day ymd{date};
   LocalDateTime t;
-  CivilFromDays(days - kEpochShift, t.year, t.month, t.day);
+  t.year = static_cast<int>(ymd.year());
+  t.month = static_cast<int>(static_cast<unsigned>(ymd.month()));
+  t.day = static_cast<int>(static_cast<unsigned>(ymd.day()));
   t.hour = static_cast<int>(rest / 3600);
   t.minute = static_cast<int>(rest / 60 % 60);
   t.second = static_cast<int>(rest % 60);
-  // 1970-01-01 was a Thursday (4).
-  const int64_t since1970 = days - (DaysFromCivil(1970, 1, 1) + kEpochShift);
-  t.dayOfWeek = static_cast<int>(((since1970 % 7) + 7 + 4) % 7);
+  t.dayOfWeek = static_cast<int>(chr::weekday{date}.c_encoding());  // 0 = Sunday
   return t;
 }
 

@@ -135,4 +135,33 @@ TEST(LocalDateTime, MalformedTextIsRefusedNotRolledOver) {
   EXPECT_TRUE(LocalDateTime::ParseIso("2024-02-29T13:00:00"));
 }
 
+// Centuries are leap years only when they divide by 400: 1900 and 2100 have
+// no 29 February, 2000 and 2400 have one.
+TEST(LocalDateTime, TheCenturyLeapYearRule) {
+  struct Case {
+    const char* iso;
+    bool valid;
+  };
+  for (const Case& c : {Case{"1900-02-29T00:00:00", false}, Case{"2000-02-29T00:00:00", true},
+                        Case{"2100-02-29T00:00:00", false}, Case{"2400-02-29T00:00:00", true}}) {
+    SCOPED_TRACE(c.iso);
+    EXPECT_EQ(LocalDateTime::ParseIso(c.iso).has_value(), c.valid);
+  }
+  // A day after 28 February: 1 March in 2100, 29 February in 2000.
+  const LocalDateTime lastOfFebruary2100{2100, 2, 28, 12, 0, 0}, lastOfFebruary2000{2000, 2, 28, 12, 0, 0};
+  EXPECT_EQ(lastOfFebruary2100.AddSeconds(86400).ToIsoString(), "2100-03-01T12:00:00");
+  EXPECT_EQ(lastOfFebruary2000.AddSeconds(86400).ToIsoString(), "2000-02-29T12:00:00");
+  // 2000 has 366 days, 1900 and 2100 have 365.
+  const auto yearLength = [](int y) {
+    const LocalDateTime first{y, 1, 1, 0, 0, 0}, next{y + 1, 1, 1, 0, 0, 0};
+    return (next.ToSerialSeconds() - first.ToSerialSeconds()) / 86400;
+  };
+  EXPECT_EQ(yearLength(1900), 365);
+  EXPECT_EQ(yearLength(2000), 366);
+  EXPECT_EQ(yearLength(2100), 365);
+  EXPECT_EQ(LocalDateTime::FromSerialSeconds(0).ToIsoString(), "0001-01-01T00:00:00");
+  const LocalDateTime firstOfMarch2100{2100, 3, 1, 0, 0, 0};
+  EXPECT_EQ(LocalDateTime::FromSerialSeconds(firstOfMarch2100.ToSerialSeconds()).dayOfWeek, 1);  // a Monday
+}
+
 }  // namespace
