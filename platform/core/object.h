@@ -9,6 +9,7 @@
 // - The slot table is process-wide and generations only grow, so a handle that
 //   outlives a whole Engine (tests create many) still reads as empty.
 // - Main thread only.
+#include <cassert>
 #include <cstdint>
 #include <type_traits>
 
@@ -51,9 +52,12 @@ class Handle {
     requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
   Handle(const Handle<U>& other) : id_(other.Id()), target_(other.Get()) {}
 
+  // Get() is for targets that may be gone; -> and * are for targets the
+  // caller knows to be alive, and a debug build stops at once when one is not
+  // (instead of a null dereference somewhere later).
   T* Get() const { return Object::Resolve(id_) ? target_ : nullptr; }
-  T* operator->() const { return Get(); }
-  T& operator*() const { return *Get(); }
+  T* operator->() const { return Alive(); }
+  T& operator*() const { return *Alive(); }
   explicit operator bool() const { return Get() != nullptr; }
   bool IsAlive() const { return Get() != nullptr; }
   // True when the handle was ever set, alive or not (a "plain reference test").
@@ -64,6 +68,12 @@ class Handle {
   friend bool operator==(const Handle& a, const Handle& b) { return a.id_ == b.id_; }
 
  private:
+  T* Alive() const {
+    T* target = Get();
+    assert(target && "a Handle whose target is gone was dereferenced");
+    return target;
+  }
+
   ObjectId id_;
   T* target_ = nullptr;  // only read while id_ resolves
 };

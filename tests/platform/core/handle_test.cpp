@@ -39,6 +39,29 @@ TEST_F(HandleTest, ReadsEmptyOnceTheTargetIsGoneEvenWhenItsSlotIsReused) {
   EXPECT_TRUE(Handle<GameObject>() == Handle<GameObject>(nullptr));
 }
 
+#ifndef NDEBUG
+// A dead handle read through -> or * is a programmer error: a debug build
+// stops there, naming it, instead of crashing later on a null pointer.
+TEST(HandleDeathTest, DereferencingADeadHandleStopsADebugBuild) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        Engine engine;
+        auto* a = GameObject::Create("A");
+        Handle<GameObject> ha(a);
+        GameObject::DestroyImmediate(a);
+        (void)ha->Name();
+      },
+      "target is gone");
+  EXPECT_DEATH(
+      {
+        Handle<GameObject> never;
+        (void)(*never).Name();
+      },
+      "target is gone");
+}
+#endif
+
 TEST_F(HandleTest, ComponentHandlesFollowTheComponentAndConvertToTheirBase) {
   auto* o = GameObject::Create("A");
   Handle<Recorder> hr(o->AddComponent<Recorder>(log, "a"));
