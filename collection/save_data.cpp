@@ -319,6 +319,12 @@ void SaveData::SaveToppingsInGame(bool isSave) {
 }
 
 void SaveData::SaveInfoCup() {
+  // Such a record could never be replayed: it would list as a cup that pours
+  // nothing, or into no glass.
+  if (infoCup.nameCup.empty() || infoCup.listDropUsed.empty()) {
+    platform::Log::Warn("cup record: a drink with ", infoCup.nameCup.empty() ? "no cup" : "no pours", " is not saved");
+    return;
+  }
   cupIndex = SavedCups().value_or(0);
   if (cupIndex + 1 >= kMaxNumber) {
     platform::Log::Error("cup record: ", cupIndex, " cups saved already; this one is not");

@@ -87,6 +87,8 @@ class SaveData : public Scrips::GameManagement::SingletonDonDestroy<SaveData> {
   // Returns every piece in the cup to the pool; with isSave they are kept
   // for the next refill, otherwise forgotten by the pool.
   void SaveToppingsInGame(bool isSave);
+  // Writes the record as the next saved cup; a record without a cup name or
+  // without pours is never saved (logged).
   void SaveInfoCup();
   void ClearData();
 

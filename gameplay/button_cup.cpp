@@ -28,7 +28,7 @@ void ButtonCup::Start() {
 }
 
 void ButtonCup::SpawnCup(const std::string&) {
-  if (!GamePlay::Instance().IsStep1()) return;
+  if (!GamePlay::Instance().IsStep1() || GamePlay::Instance().IsFinished()) return;
   if (!PassLock()) return;
   AttributionHelper::LogEvent("af_inters_ad_eligible");
   AdsControl::Instance().ShowInterstitial([self = platform::Handle<ButtonCup>(this)] {
@@ -38,6 +38,7 @@ void ButtonCup::SpawnCup(const std::string&) {
 
 void ButtonCup::ChooseCup() {
   GamePlay& gamePlay = GamePlay::Instance();
+  if (gamePlay.IsFinished()) return;  // its interstitial closed after Finish
   gamePlay.IsStep2(false);
   WaterColor::Instance().Renew();
   ReturnToppingsToPool(gamePlay.TransToppingDrop());

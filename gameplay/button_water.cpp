@@ -26,7 +26,7 @@ void ButtonWater::ChangeWaterColor() { WaterColor::Instance().SetColorWater(colo
 void ButtonWater::OnPointerDown(const platform::PointerEvent&) {
   pressed_ = true;
   GamePlay& gamePlay = GamePlay::Instance();
-  if (!gamePlay.IsStep2()) return;
+  if (!gamePlay.IsStep2() || gamePlay.IsFinished()) return;
   if (!PassLock()) return;
   gamePlay.IsHandDown(false);
   Show(gamePlay.BtnRemove(), true);
@@ -37,6 +37,7 @@ void ButtonWater::OnPointerDown(const platform::PointerEvent&) {
   WaterColor::Instance().Spawn();
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayWaterFall();
   StartRoutine(GamePlay::Vibrate());
+  pouring_ = true;
 }
 
 void ButtonWater::OnPointerUp(const platform::PointerEvent&) {
@@ -49,7 +50,10 @@ void ButtonWater::OnPointerUp(const platform::PointerEvent&) {
   GamePlay& gamePlay = GamePlay::Instance();
   gamePlay.IsButtonPressed(false);
   gamePlay.IsHandDown(true);
-  water.SaveData(color);
+  // Only a press that poured puts a pour in the record: the record holds
+  // what the glass holds, and a finished drink takes no more.
+  if (pouring_) water.SaveData(color);
+  pouring_ = false;
 }
 
 }  // namespace Scrips::V2

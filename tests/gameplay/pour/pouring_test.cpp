@@ -44,7 +44,7 @@ TEST_F(PouringTest, APourOfNDropsIsRecordedAsNPlusOneInTheTapsColour) {
   EXPECT_EQ(Record().PourCount(), 3);
 }
 
-TEST_F(PouringTest, APressBeforeDoneDoesNotPourButItsReleaseRecordsOneDrop) {
+TEST_F(PouringTest, APressBeforeDoneDoesNotPourAndItsReleaseRecordsNothing) {
   Open();
   RunUntil([&] { return game->IsStep1(); });
   engine.RunFrames(2);
@@ -57,8 +57,8 @@ TEST_F(PouringTest, APressBeforeDoneDoesNotPourButItsReleaseRecordsOneDrop) {
   EXPECT_TRUE(vibration->Calls().empty());
   Tap(0)->OnPointerUp({});
   EXPECT_EQ(waterPress, (std::vector<bool>{true}));
-  EXPECT_EQ(Record().infoCup.listDropUsed, (std::vector<int32_t>{1}));
-  EXPECT_EQ(Record().infoCup.listWaterColors.size(), 1u);
+  EXPECT_TRUE(Record().infoCup.listDropUsed.empty()) << "the glass holds nothing of it";
+  EXPECT_TRUE(Record().infoCup.listWaterColors.empty());
   EXPECT_TRUE(game->IsHandDown());
 }
 
