@@ -40,8 +40,14 @@ void ButtonCup::ChooseCup() {
   GamePlay& gamePlay = GamePlay::Instance();
   if (gamePlay.IsFinished()) return;  // its interstitial closed after Finish
   gamePlay.IsStep2(false);
+  // The new cup starts empty: the liquid and the pieces leave the glass, so
+  // the count of drops in it and the record start again too. Otherwise the
+  // glass could never be drunk down to zero, and the record would replay
+  // pours that were poured away.
   WaterColor::Instance().Renew();
+  gamePlay.CountObjWater(0);
   ReturnToppingsToPool(gamePlay.TransToppingDrop());
+  SaveData::Instance().ClearData();
   gamePlay.TurnOnEffectStar();
   Show(gamePlay.BtnRemove(), false);
   Show(gamePlay.BtnFinish(), false);
