@@ -365,6 +365,10 @@ int SaveData::GetDropUsed(int i) const {
 }
 
 void SaveData::GetToppings(platform::GameObject* transSpawn) {
+  // The pieces of the last refill are still in the glass: they go back to
+  // the pool and come down again, so every refill holds the one set.
+  GamePlay* gamePlay = GamePlay::Live();
+  if (gamePlay) ReturnToppingsToPool(gamePlay->TransToppingDrop());
   if (CollectionMode::Instance().IsCollection() && listToppings.empty()) {
     for (const std::string& entry : infoCup.listToppings) {
       if (platform::Template* source = PrefabManager::Instance().SpawnCollection(entry))
@@ -373,7 +377,7 @@ void SaveData::GetToppings(platform::GameObject* transSpawn) {
   }
   // The re-drop belongs to the drink-making scene; a detached keeper cannot
   // run routines of its own.
-  platform::Component* runner = GamePlay::Live();
+  platform::Component* runner = gamePlay;
   if (!runner) runner = this;
   runner->StartRoutine(DelaySpawnTopping(platform::Handle<SaveData>(this), platform::Handle<platform::GameObject>(transSpawn)));
 }

@@ -96,7 +96,8 @@ class SaveData : public Scrips::GameManagement::SingletonDonDestroy<SaveData> {
   platform::Color GetWaterColors(int i) const;
   int GetDropUsed(int i) const;
   int PourCount() const { return static_cast<int>(infoCup.listDropUsed.size()); }
-  // Drops the kept toppings again at `transSpawn`, then enables drinking.
+  // Drops the kept toppings again at `transSpawn` (the pieces still in the
+  // glass go back to the pool first), then enables drinking.
   void GetToppings(platform::GameObject* transSpawn);
   // Record `index` from the store: none before the first record is written,
   // an empty record for an absent or empty key.
