@@ -45,6 +45,9 @@ void ButtonWater::OnPointerUp(const platform::PointerEvent&) {
   pressed_ = false;
   EventDispatcherExtension::PostEvent(*this, EventID::OnWaterPress, true);
   WaterColor& water = WaterColor::Instance();
+  // A Remove or a change of cup during the press emptied the glass and
+  // stopped the pour: nothing of it is left to record.
+  const bool poured = pouring_ && water.IsPouring();
   water.Stop();
   if (AudioManager* audio = AudioManager::Instance()) audio->StopWaterFall();
   GamePlay& gamePlay = GamePlay::Instance();
@@ -52,7 +55,7 @@ void ButtonWater::OnPointerUp(const platform::PointerEvent&) {
   gamePlay.IsHandDown(true);
   // Only a press that poured puts a pour in the record: the record holds
   // what the glass holds, and a finished drink takes no more.
-  if (pouring_) water.SaveData(color);
+  if (poured) water.SaveData(color);
   pouring_ = false;
 }
 

@@ -356,7 +356,8 @@ void GamePlay::AfterRemove() {
 }
 
 void GamePlay::HandleButtonFinish() {
-  if (_isFinished) return;
+  // A tap still held would pour into the finished drink.
+  if (_isFinished || IsButtonPressed()) return;
   _isFinished = true;
   SaveData::Instance().RecalculateAmountWater();
   if (TutorialRunning()) {

@@ -16,9 +16,10 @@
 //   the controller's object, and no callback runs on a destroyed controller.
 // - Scene references are set by the scene builder and are not checked: a
 //   missing one is a scene-setup error.
-// - Finish ends the making at its press, before its interstitial: Remove,
-//   Finish and every item press after it (or whose interstitial closes after
-//   it) are ignored, so the menu sliding away cannot change a finished drink.
+// - Finish is ignored while a tap is held. It ends the making at its press,
+//   before its interstitial: Remove, Finish and every item press after it
+//   (or whose interstitial closes after it) are ignored, so the menu sliding
+//   away cannot change a finished drink.
 // - The liquid kit reports every emitted drop (+1 to CountObjWater) and
 //   every expired drop (SubWater) to the live controller; its completion
 //   callbacks run only while IsLastStep is set (refills and replays).
