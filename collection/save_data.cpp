@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <limits>
+#include <set>
 #include <string_view>
 
 #include "collection/collection_mode.h"
@@ -139,6 +140,45 @@ std::optional<int> NextPictureNumber(const platform::DataFolder& files) {
   return after;
 }
 
+// Every picture name the saved records use: the stored name of each and the
+// name in its own text, so a picture either of them names is kept.
+std::set<std::string> NamedPictures() {
+  std::set<std::string> names;
+  const int saved = SavedCups().value_or(0);
+  for (int k = 0; k < saved; ++k) {
+    for (std::string name : {Store().GetString(AvatarKey(k)), PictureNameInRecord(k)})
+      if (!name.empty()) names.insert(std::move(name));
+  }
+  return names;
+}
+
+// The picture number goes back to the last one a saved record names, so the
+// numbers stay dense once unnamed pictures are gone. Only a stored number
+// past it is rewound; a damaged one is left to the next picture to log.
+void RewindPictureNumber(const std::set<std::string>& named) {
+  const std::optional<int> last = StoredNumber(kAvatarIndexKey);
+  if (!last) return;
+  int highest = -1;
+  for (const std::string& name : named)
+    if (const std::optional<int> n = PictureNumber(name)) highest = std::max(highest, *n);
+  if (highest >= *last) return;
+  if (highest >= 0)
+    Store().SetInt(kAvatarIndexKey, highest);
+  else if (!SavedCups())
+    Store().DeleteKey(kAvatarIndexKey);  // a new game again: the next picture is number 0
+}
+
+// Removes a picture no saved record names; true when it is gone.
+bool RemoveUnnamedPicture(platform::DataFolder& files, const std::string& name) {
+  if (!files.Exists(name)) return true;
+  if (!files.Remove(name)) {
+    platform::Log::Warn("cup record: cannot remove ", name, ", which no saved cup names");
+    return false;
+  }
+  platform::Log::Info("cup record: removed ", name, ", which no saved cup names");
+  return true;
+}
+
 bool SameColour(platform::Color a, platform::Color b) {
   const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
   return dr * dr + dg * dg + db * db + da * da < kColourEpsilon;
@@ -151,6 +191,30 @@ std::string NameOfPath(const std::string& path) {
 }
 
 }  // namespace
+
+void SaveData::Awake() {
+  SingletonDonDestroy::Awake();
+  if (Owner()->IsDestroyPending()) return;
+  // The one keeper of the run starts by clearing what earlier runs left.
+  RemoveUnnamedPictures();
+}
+
+void SaveData::RemoveUnnamedPictures() {
+  platform::DataFolder& files = platform::Engine::Current().Files();
+  const std::set<std::string> named = NamedPictures();
+  for (const platform::FileInfo& file : files.List())
+    if (PictureNumber(file.name) && !named.count(file.name) && file.name != infoCup.avatar)
+      RemoveUnnamedPicture(files, file.name);
+  RewindPictureNumber(named);
+}
+
+void SaveData::ForgetUnsavedPicture(const std::string& name) {
+  const std::set<std::string> named = NamedPictures();
+  if (named.count(name)) return;  // the drink was saved: its picture stays
+  // A picture still being written is removed when its write is done.
+  RemoveUnnamedPicture(platform::Engine::Current().Files(), name);
+  RewindPictureNumber(named);
+}
 
 void SaveData::SaveNameCup(const std::string& name) { infoCup.nameCup = name; }
 
@@ -217,7 +281,7 @@ void SaveData::SaveAvatar() {
   platform::Handle<SaveData> self(this);
   CapturePictureLater([self, name](platform::Image picture) {
     if (SaveData* keeper = self.Get()) keeper->avatar = picture;
-    WritePicture(name, std::move(picture));
+    WritePicture(name, std::move(picture), self);
   });
 }
 
@@ -265,10 +329,10 @@ platform::Image SaveData::GetRTPixels() {
 void SaveData::SaveTexture2DToFile(const platform::Image& picture) {
   const std::string name = AvatarName(avatarIndex);
   infoCup.avatar = name;
-  WritePicture(name, picture);
+  WritePicture(name, picture, platform::Handle<SaveData>(this));
 }
 
-void SaveData::WritePicture(const std::string& name, platform::Image picture) {
+void SaveData::WritePicture(const std::string& name, platform::Image picture, platform::Handle<SaveData> keeper) {
   platform::DataFolder& files = platform::Engine::Current().Files();
   if (!picture.Valid()) {
     platform::Log::Warn("cup record: ", name, " has no picture to write");
@@ -282,8 +346,15 @@ void SaveData::WritePicture(const std::string& name, platform::Image picture) {
     // The file is RGB whatever the picture's channels: the target's alpha
     // is whatever the blending left, not the cup's outline.
     return platform::EncodePng(picture, platform::PngAlpha::Drop);
-  }, [name](bool ok) {
-    if (!ok) platform::Log::Error("cup record: cannot write ", name);
+  }, [name, keeper](bool ok) {
+    if (!ok) {
+      platform::Log::Error("cup record: cannot write ", name);
+      return;
+    }
+    // The drink may have been left unsaved while its picture was written.
+    const SaveData* live = keeper.Get();
+    if ((!live || live->infoCup.avatar != name) && !NamedPictures().count(name))
+      RemoveUnnamedPicture(platform::Engine::Current().Files(), name);
   });
 }
 
@@ -319,6 +390,12 @@ void SaveData::SaveToppingsInGame(bool isSave) {
 }
 
 void SaveData::SaveInfoCup() {
+  // Such a record could never be replayed: it would list as a cup that pours
+  // nothing, or into no glass.
+  if (infoCup.nameCup.empty() || infoCup.listDropUsed.empty()) {
+    platform::Log::Warn("cup record: a drink with ", infoCup.nameCup.empty() ? "no cup" : "no pours", " is not saved");
+    return;
+  }
   cupIndex = SavedCups().value_or(0);
   if (cupIndex + 1 >= kMaxNumber) {
     platform::Log::Error("cup record: ", cupIndex, " cups saved already; this one is not");
@@ -338,8 +415,11 @@ void SaveData::SaveInfoCup() {
 }
 
 void SaveData::ClearData() {
+  const std::string picture = std::move(infoCup.avatar);
   listToppings.clear();
   infoCup = InfoCup{};
+  // A drink left before its glass was empty has a picture and no record.
+  if (!picture.empty()) ForgetUnsavedPicture(picture);
 }
 
 platform::Color SaveData::GetWaterColors(int i) const {
@@ -359,6 +439,10 @@ int SaveData::GetDropUsed(int i) const {
 }
 
 void SaveData::GetToppings(platform::GameObject* transSpawn) {
+  // The pieces of the last refill are still in the glass: they go back to
+  // the pool and come down again, so every refill holds the one set.
+  GamePlay* gamePlay = GamePlay::Live();
+  if (gamePlay) ReturnToppingsToPool(gamePlay->TransToppingDrop());
   if (CollectionMode::Instance().IsCollection() && listToppings.empty()) {
     for (const std::string& entry : infoCup.listToppings) {
       if (platform::Template* source = PrefabManager::Instance().SpawnCollection(entry))
@@ -367,7 +451,7 @@ void SaveData::GetToppings(platform::GameObject* transSpawn) {
   }
   // The re-drop belongs to the drink-making scene; a detached keeper cannot
   // run routines of its own.
-  platform::Component* runner = GamePlay::Live();
+  platform::Component* runner = gamePlay;
   if (!runner) runner = this;
   runner->StartRoutine(DelaySpawnTopping(platform::Handle<SaveData>(this), platform::Handle<platform::GameObject>(transSpawn)));
 }

@@ -13,6 +13,11 @@
 //   record n), "AvatarCupData_" + n (its picture name), "avatarIndex" (last
 //   picture number). A record text that is not JSON reads as an empty
 //   record (logged).
+// - Every picture file "avatar_N.png" belongs to a saved record or to the
+//   drink in memory: the others (a drink left before it was empty, a kill
+//   in between) are removed when the keeper starts and when a drink is left,
+//   and the next picture takes the number after the last one kept. A picture
+//   a saved record names is never removed.
 // - A count or picture number that is damaged (text, a float, negative,
 //   absurd) or missing while records exist is logged and read from the
 //   records and pictures themselves: a new record or picture never takes the
@@ -87,14 +92,23 @@ class SaveData : public Scrips::GameManagement::SingletonDonDestroy<SaveData> {
   // Returns every piece in the cup to the pool; with isSave they are kept
   // for the next refill, otherwise forgotten by the pool.
   void SaveToppingsInGame(bool isSave);
+  // Writes the record as the next saved cup; a record without a cup name or
+  // without pours is never saved (logged).
   void SaveInfoCup();
+  // Empties the record. The picture of a drink that was not saved is removed
+  // (once written, if its write is still under way) and its number reused.
   void ClearData();
+  // Removes every picture "avatar_N.png" that no saved record names (the
+  // drink in memory keeps its own) and numbers the next picture after the
+  // last one kept. The keeper does this when it starts.
+  void RemoveUnnamedPictures();
 
   // --- reading ----------------------------------------------------------------
   platform::Color GetWaterColors(int i) const;
   int GetDropUsed(int i) const;
   int PourCount() const { return static_cast<int>(infoCup.listDropUsed.size()); }
-  // Drops the kept toppings again at `transSpawn`, then enables drinking.
+  // Drops the kept toppings again at `transSpawn` (the pieces still in the
+  // glass go back to the pool first), then enables drinking.
   void GetToppings(platform::GameObject* transSpawn);
   // Record `index` from the store: none before the first record is written,
   // an empty record for an absent or empty key.
@@ -104,6 +118,8 @@ class SaveData : public Scrips::GameManagement::SingletonDonDestroy<SaveData> {
   platform::Image GetRTPixels();
   void SaveTexture2DToFile(const platform::Image& picture);
 
+  void Awake() override;
+
   // The JSON text of a record as stored, and the reverse (false: not a record).
   static std::string ToJson(const InfoCup& cup);
   static bool FromJson(const std::string& text, InfoCup& out);
@@ -111,7 +127,8 @@ class SaveData : public Scrips::GameManagement::SingletonDonDestroy<SaveData> {
  private:
   bool PreparePicture(platform::Camera*& camera, platform::RenderSystem*& renderer) const;
   void CapturePictureLater(std::function<void(platform::Image)> done);
-  static void WritePicture(const std::string& name, platform::Image picture);
+  static void WritePicture(const std::string& name, platform::Image picture, platform::Handle<SaveData> keeper);
+  void ForgetUnsavedPicture(const std::string& name);
   static platform::Routine DelaySpawnTopping(platform::Handle<SaveData> self, platform::Handle<platform::GameObject> trans);
 };
 

@@ -28,7 +28,7 @@ void ButtonCup::Start() {
 }
 
 void ButtonCup::SpawnCup(const std::string&) {
-  if (!GamePlay::Instance().IsStep1()) return;
+  if (!GamePlay::Instance().IsStep1() || GamePlay::Instance().IsFinished()) return;
   if (!PassLock()) return;
   AttributionHelper::LogEvent("af_inters_ad_eligible");
   AdsControl::Instance().ShowInterstitial([self = platform::Handle<ButtonCup>(this)] {
@@ -38,9 +38,16 @@ void ButtonCup::SpawnCup(const std::string&) {
 
 void ButtonCup::ChooseCup() {
   GamePlay& gamePlay = GamePlay::Instance();
+  if (gamePlay.IsFinished()) return;  // its interstitial closed after Finish
   gamePlay.IsStep2(false);
+  // The new cup starts empty: the liquid and the pieces leave the glass, so
+  // the count of drops in it and the record start again too. Otherwise the
+  // glass could never be drunk down to zero, and the record would replay
+  // pours that were poured away.
   WaterColor::Instance().Renew();
+  gamePlay.CountObjWater(0);
   ReturnToppingsToPool(gamePlay.TransToppingDrop());
+  SaveData::Instance().ClearData();
   gamePlay.TurnOnEffectStar();
   Show(gamePlay.BtnRemove(), false);
   Show(gamePlay.BtnFinish(), false);

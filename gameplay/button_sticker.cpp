@@ -2,6 +2,7 @@
 
 #include "ads/ads_control.h"
 #include "analytics/attribution_helper.h"
+#include "gameplay/game_play.h"
 #include "gameplay/sticker_decoration.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -18,9 +19,12 @@ void ButtonSticker::Start() {
 }
 
 void ButtonSticker::AddSticker() {
-  if (!PassLock()) return;
+  if (GamePlay::Instance().IsFinished() || !PassLock()) return;
   AttributionHelper::LogEvent("af_inters_ad_eligible");
-  AdsControl::Instance().ShowInterstitial([image = sticker] { StickerDecoration::Instance().AddSticker(image); });
+  AdsControl::Instance().ShowInterstitial([image = sticker] {
+    // The stickers were recorded at Finish: one that comes later is not put on.
+    if (!GamePlay::Instance().IsFinished()) StickerDecoration::Instance().AddSticker(image);
+  });
 }
 
 }  // namespace Scrips::V2

@@ -31,12 +31,14 @@ void ButtonTopping::OnDisable() {
 }
 
 void ButtonTopping::DelaySpawn() {
-  if (_isSpawn) return;
+  if (_isSpawn || GamePlay::Instance().IsFinished()) return;
   if (!PassLock()) return;
   AttributionHelper::LogEvent("af_inters_ad_eligible");
   platform::Handle<ButtonTopping> self(this);
   AdsControl::Instance().ShowInterstitial([self] {
-    if (ButtonTopping* button = self.Get()) button->StartRoutine(SpawnTopping(self));
+    // An interstitial that closes after Finish drops nothing.
+    if (ButtonTopping* button = self.Get(); button && !GamePlay::Instance().IsFinished())
+      button->StartRoutine(SpawnTopping(self));
   });
 }
 

@@ -26,7 +26,7 @@ void ButtonWater::ChangeWaterColor() { WaterColor::Instance().SetColorWater(colo
 void ButtonWater::OnPointerDown(const platform::PointerEvent&) {
   pressed_ = true;
   GamePlay& gamePlay = GamePlay::Instance();
-  if (!gamePlay.IsStep2()) return;
+  if (!gamePlay.IsStep2() || gamePlay.IsFinished()) return;
   if (!PassLock()) return;
   gamePlay.IsHandDown(false);
   Show(gamePlay.BtnRemove(), true);
@@ -37,6 +37,7 @@ void ButtonWater::OnPointerDown(const platform::PointerEvent&) {
   WaterColor::Instance().Spawn();
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayWaterFall();
   StartRoutine(GamePlay::Vibrate());
+  pouring_ = true;
 }
 
 void ButtonWater::OnPointerUp(const platform::PointerEvent&) {
@@ -44,12 +45,18 @@ void ButtonWater::OnPointerUp(const platform::PointerEvent&) {
   pressed_ = false;
   EventDispatcherExtension::PostEvent(*this, EventID::OnWaterPress, true);
   WaterColor& water = WaterColor::Instance();
+  // A Remove or a change of cup during the press emptied the glass and
+  // stopped the pour: nothing of it is left to record.
+  const bool poured = pouring_ && water.IsPouring();
   water.Stop();
   if (AudioManager* audio = AudioManager::Instance()) audio->StopWaterFall();
   GamePlay& gamePlay = GamePlay::Instance();
   gamePlay.IsButtonPressed(false);
   gamePlay.IsHandDown(true);
-  water.SaveData(color);
+  // Only a press that poured puts a pour in the record: the record holds
+  // what the glass holds, and a finished drink takes no more.
+  if (poured) water.SaveData(color);
+  pouring_ = false;
 }
 
 }  // namespace Scrips::V2

@@ -33,6 +33,7 @@ class ButtonWater : public ItemButton {
 
  private:
   bool pressed_ = false;  // a press began on this tap and is not released yet
+  bool pouring_ = false;  // and it poured
 };
 
 }  // namespace Scrips::V2

@@ -175,6 +175,7 @@ void GamePlay::Start() {
             });
     Show(objCanvasMenu, false);
     IsLastStep(true);
+    _isFinished = true;
     if (platform::GameObject* popup = collection.Owner()) UIController::Instance().ClosePopup(popup);
     collection.Spawn(TransCupSpawn(), TransToppingSpawn());
     return;
@@ -338,9 +339,14 @@ void GamePlay::AfterDone() {
   GoToPanel(1);
 }
 
-void GamePlay::HandleButtonRemove() { AskInterstitial(Later(&GamePlay::AfterRemove)); }
+void GamePlay::HandleButtonRemove() {
+  if (_isFinished) return;
+  AskInterstitial(Later(&GamePlay::AfterRemove));
+}
 
 void GamePlay::AfterRemove() {
+  // Remove's interstitial may close after Finish was pressed.
+  if (_isFinished) return;
   CountObjWater(0);
   CheckWin::Instance().CheckStep1(false);
   WaterColor::Instance().Renew();
@@ -350,6 +356,9 @@ void GamePlay::AfterRemove() {
 }
 
 void GamePlay::HandleButtonFinish() {
+  // A tap still held would pour into the finished drink.
+  if (_isFinished || IsButtonPressed()) return;
+  _isFinished = true;
   SaveData::Instance().RecalculateAmountWater();
   if (TutorialRunning()) {
     Guild::Instance().TurnOffHand();

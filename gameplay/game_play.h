@@ -16,6 +16,10 @@
 //   the controller's object, and no callback runs on a destroyed controller.
 // - Scene references are set by the scene builder and are not checked: a
 //   missing one is a scene-setup error.
+// - Finish is ignored while a tap is held. It ends the making at its press,
+//   before its interstitial: Remove, Finish and every item press after it
+//   (or whose interstitial closes after it) are ignored, so the menu sliding
+//   away cannot change a finished drink.
 // - The liquid kit reports every emitted drop (+1 to CountObjWater) and
 //   every expired drop (SubWater) to the live controller; its completion
 //   callbacks run only while IsLastStep is set (refills and replays).
@@ -96,6 +100,9 @@ class GamePlay : public Scrips::GameManagement::Singleton<GamePlay> {
   int32_t CountObjWater() const { return _countObjWater; }
   void CountObjWater(int32_t v) { _countObjWater = v; }
   bool IsAddTopping() const { return _isAddTopping; }
+  // From the Finish press on (a replayed cup: from the start) the drink is
+  // finished: no press changes its cup, pours, toppings or stickers.
+  bool IsFinished() const { return _isFinished; }
   bool IsDrinkAgain() const { return _isDrinkAgain; }
 
   platform::GameObject* ObjPourText() const;
@@ -179,6 +186,7 @@ class GamePlay : public Scrips::GameManagement::Singleton<GamePlay> {
   int32_t _countObjWater = 0;
   bool _isAddTopping = false;
   bool _isDrinkAgain = false;
+  bool _isFinished = false;
 
   static inline platform::Handle<GamePlay> s_live;
 };

@@ -47,6 +47,11 @@ void WaterColor::Stop() {
   if (platform::DropSpawner* s = spawner.Get()) s->StopEmitting();
 }
 
+bool WaterColor::IsPouring() const {
+  const platform::DropSpawner* s = spawner.Get();
+  return s && s->IsEmitting();
+}
+
 void WaterColor::SaveData(platform::Color c) {
   platform::DropSpawner* s = spawner.Get();
   const int emitted = s ? s->EmittedCount() : 0;

@@ -45,6 +45,8 @@ class WaterColor : public Scrips::GameManagement::Singleton<WaterColor> {
   void SetColorWater(platform::Color c);
   void Spawn();
   void Stop();
+  // The spawner is pouring (a held tap, until Stop or Renew).
+  bool IsPouring() const;
   // Appends the pour (emitted drops + 1, then colour c) to the cup record.
   void SaveData(platform::Color c);
   // Empties the liquid and the stickers on the cup.

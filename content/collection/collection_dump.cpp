@@ -1,8 +1,13 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "collection/button_collection.h"
 #include "collection/collection_mode.h"
 #include "collection/save_data.h"
 #include "content/collection/collection_content.h"
 #include "platform/core/engine.h"
+#include "platform/files/data_folder.h"
 #include "platform/script/state_dump.h"
 
 namespace content {
@@ -24,6 +29,12 @@ void AddCollectionDumpSection(platform::script::StateDump& dump) {
     for (size_t i = 0; i < collection.ListedCount(); ++i)
       if (const auto* entry = collection.EntryButton(static_cast<int>(i))) shown.push_back(entry->HasPicture());
     out["withPicture"] = shown;
+    // The cup pictures in the data folder, whether or not a record names them.
+    std::vector<std::string> files;
+    for (const platform::FileInfo& file : platform::Engine::Current().Files().List())
+      if (file.name.starts_with("avatar_") && file.name.ends_with(".png")) files.push_back(file.name);
+    std::sort(files.begin(), files.end());
+    out["pictures"] = files;
     platform::KeyValueStore& store = platform::Engine::Current().Store();
     out["cupIndex"] = store.HasKey("cupIndex") ? Json(store.GetInt("cupIndex")) : Json(nullptr);
     return out;

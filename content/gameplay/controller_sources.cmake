@@ -11,4 +11,5 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/cup_shapes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/paint.cpp
   ${CMAKE_CURRENT_LIST_DIR}/liquid_camera_link.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/record_keeper.cpp
 )

@@ -7,6 +7,7 @@
 #include "content/gameplay/gameplay_catalogue.h"
 #include "content/gameplay/gameplay_widgets.h"
 #include "content/gameplay/liquid_camera_link.h"
+#include "content/gameplay/record_keeper.h"
 #include "content/shell/services_content.h"
 #include "content/ui_kit.h"
 #include "core/ui_controller.h"
@@ -319,11 +320,9 @@ void BuildGamePlayScene() {
   GameObject* sceneRoot = GameObject::Create("GamePlay");
   auto* gamePlay = sceneRoot->AddComponent<Scrips::V2::GamePlay>();
 
-  // Keepers that outlive the scene: the first of each stays for the whole run.
-  GameObject* keeper = GameObject::Create("SaveData");
-  auto* record = keeper->AddComponent<Scrips::V2::SaveData>();
-  record->textureWidth = 256;
-  record->textureHeight = 256;
+  // The record keeper outlives the scene (the launch's first scene made it,
+  // or this one does); it takes its pictures with this scene's camera.
+  Scrips::V2::SaveData* record = &RecordKeeper();
 
   World w = BuildWorld(sceneRoot);
   gamePlay->transGeneralCam = w.rig;

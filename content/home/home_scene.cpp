@@ -4,6 +4,7 @@
 
 #include "ads/gdpr_script.h"
 #include "ads/resume_ads.h"
+#include "content/gameplay/record_keeper.h"
 #include "content/home/home_art.h"
 #include "content/ui_kit.h"
 #include "core/game_config.h"
@@ -233,6 +234,7 @@ void BuildLaunchServices() {
 void RegisterHomeScene(platform::Engine& engine) {
   engine.Scenes().Register(kHomeSceneName, [](platform::Scene&) {
     BuildGameConfig();
+    RecordKeeper();  // before the collection can copy a saved cup into it
     BuildUiController();
     BuildLaunchServices();
     BuildWorld();

@@ -112,6 +112,7 @@ TEST_F(SaveDataTest, RecordsAreNumberedFromZeroInTheStore) {
   EXPECT_FALSE(keeper->LoadAvatarInfoCups().has_value());
   keeper->infoCup.nameCup = "CupMug";
   keeper->infoCup.avatar = "avatar_3.png";
+  Pours({A}, {30});
   keeper->SaveInfoCup();
   EXPECT_EQ(engine.Store().GetInt("cupIndex"), 1);
   EXPECT_EQ(engine.Store().GetString("AvatarCupData_0"), "avatar_3.png");

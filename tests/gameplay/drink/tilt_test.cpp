@@ -18,6 +18,11 @@ class TiltTest : public DrinkScene {
   TiltTest() {
     platform::Engine::ConstructionScope scope(engine);
     tilt = platform::GameObject::Create("Rotate", root)->AddComponent<Rotate>();
+    // The drink being drunk: a cup with one pour.
+    Scrips::V2::SaveData& record = Scrips::V2::SaveData::Instance();
+    record.infoCup.nameCup = "CupMug";
+    record.SaveWaterColors({1, 0.4f, 0.6f, 1});
+    record.SaveDropUsed(40);
   }
   // Drinking enabled with `left` drops counted in the cup.
   void Drinking(int left) {
@@ -143,6 +148,36 @@ TEST_F(TiltTest, AnEmptyCupIsSavedOnceAndTheEndPopupOpensThreeSecondsLater) {
   Seconds(3.05);
   EXPECT_TRUE(PopupOpen());
 }
+
+struct UnsavedCase {
+  const char* what;
+  const char* cup;
+  bool poured;
+};
+void PrintTo(const UnsavedCase& c, std::ostream* out) { *out << c.what; }
+
+class UnsavedDrinkTest : public TiltTest, public ::testing::WithParamInterface<UnsavedCase> {};
+
+TEST_P(UnsavedDrinkTest, ADrinkWithoutACupOrWithoutPoursIsNeverSaved) {
+  Scrips::V2::SaveData& record = Scrips::V2::SaveData::Instance();
+  record.ClearData();
+  record.infoCup.nameCup = GetParam().cup;
+  if (GetParam().poured) {
+    record.SaveWaterColors({1, 0.4f, 0.6f, 1});
+    record.SaveDropUsed(40);
+  }
+  Frames(1);
+  Drinking(0);
+  Frames(1);
+  EXPECT_EQ(CupsSaved(), 0);
+  EXPECT_FALSE(engine.Store().HasKey("InfoCupData_0"));
+  Seconds(3.1);
+  EXPECT_TRUE(PopupOpen()) << "the end popup still opens";
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, UnsavedDrinkTest,
+                         ::testing::Values(UnsavedCase{"no cup", "", true}, UnsavedCase{"no pours", "CupMug", false},
+                                           UnsavedCase{"neither", "", false}));
 
 TEST_F(TiltTest, ThePopupDelayIgnoresTheTimeScale) {
   Frames(1);

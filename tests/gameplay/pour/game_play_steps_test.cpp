@@ -134,7 +134,7 @@ TEST_F(GamePlayStepsTest, DoneOpensTheWaterStepAfterItsInterstitial) {
   EXPECT_EQ(game->pagedPanel->CurrentPanel(), 1);
 }
 
-TEST_F(GamePlayStepsTest, ChoosingACupWhilePouringGoesBackToDoneWithoutResettingTheCounters) {
+TEST_F(GamePlayStepsTest, ChoosingACupWhilePouringGoesBackToDoneWithAnEmptyGlassCountAndRecord) {
   OpenAndPressDone();
   Hold("Water0", 0.5);
   engine.RunSeconds(0.5);
@@ -153,15 +153,17 @@ TEST_F(GamePlayStepsTest, ChoosingACupWhilePouringGoesBackToDoneWithoutResetting
   EXPECT_TRUE(Shown("btnDone"));
   EXPECT_EQ(Spawner()->LiveDropCount(), 0) << "the liquid is emptied";
   EXPECT_FALSE(piece->ActiveSelf()) << "the toppings go back to the pool";
-  EXPECT_EQ(game->CountObjWater(), 42) << "only Remove resets the drop counter";
+  EXPECT_EQ(game->CountObjWater(), 0) << "the count is the drops in the glass";
   EXPECT_TRUE(CheckWin::Instance().CheckStep1());
   EXPECT_EQ(SaveData::Instance().infoCup.nameCup, "CupMug");
-  EXPECT_EQ(SaveData::Instance().PourCount(), 1) << "the record keeps its pours";
+  EXPECT_EQ(SaveData::Instance().PourCount(), 0) << "the record keeps only what the glass holds";
+  EXPECT_TRUE(SaveData::Instance().infoCup.listWaterColors.empty());
 
   // The taps do not pour again until Done is pressed.
   Hold("Water1", 0.5);
   engine.RunFrames(2);
   EXPECT_EQ(Spawner()->LiveDropCount(), 0);
+  EXPECT_EQ(SaveData::Instance().PourCount(), 0);
 }
 
 TEST_F(GamePlayStepsTest, RemoveEmptiesTheCupAndTheRecordButKeepsStepsAndPanels) {

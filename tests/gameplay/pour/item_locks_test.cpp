@@ -226,7 +226,7 @@ TEST_F(ItemButtonTest, TapsTakeTheirLocksFromThePanelAndShareTheFlow) {
     ASSERT_NE(tap, nullptr) << i;
     EXPECT_EQ(tap->lockState, expected[i]) << i;
   }
-  // A time-locked tap neither pours nor vibrates; its release still records one drop.
+  // A time-locked tap neither pours nor vibrates, and its release records nothing.
   // It sits in the second row, which the panel shows when scrolled down.
   auto* panel = Component<platform::ui::ScrollRect>("GroupButtonWater");
   ASSERT_NE(panel, nullptr);
@@ -235,7 +235,7 @@ TEST_F(ItemButtonTest, TapsTakeTheirLocksFromThePanelAndShareTheFlow) {
   Hold("Water4", 0.8);
   EXPECT_TRUE(vibration->Calls().empty());
   EXPECT_TRUE(MessageShown("UNLOCK AFTER 23H59M"));
-  EXPECT_EQ(Scrips::V2::SaveData::Instance().infoCup.listDropUsed, (std::vector<int32_t>{1}));
+  EXPECT_TRUE(Scrips::V2::SaveData::Instance().infoCup.listDropUsed.empty());
 }
 
 }  // namespace

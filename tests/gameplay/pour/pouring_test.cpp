@@ -5,6 +5,7 @@
 #include "collection/save_data.h"
 #include "core/event_dispatcher.h"
 #include "core/event_handler.h"
+#include "gameplay/button_cup.h"
 #include "gameplay/button_water.h"
 #include "gameplay_scene_test.h"
 #include "platform/liquid/drop_spawner.h"
@@ -44,7 +45,7 @@ TEST_F(PouringTest, APourOfNDropsIsRecordedAsNPlusOneInTheTapsColour) {
   EXPECT_EQ(Record().PourCount(), 3);
 }
 
-TEST_F(PouringTest, APressBeforeDoneDoesNotPourButItsReleaseRecordsOneDrop) {
+TEST_F(PouringTest, APressBeforeDoneDoesNotPourAndItsReleaseRecordsNothing) {
   Open();
   RunUntil([&] { return game->IsStep1(); });
   engine.RunFrames(2);
@@ -57,9 +58,46 @@ TEST_F(PouringTest, APressBeforeDoneDoesNotPourButItsReleaseRecordsOneDrop) {
   EXPECT_TRUE(vibration->Calls().empty());
   Tap(0)->OnPointerUp({});
   EXPECT_EQ(waterPress, (std::vector<bool>{true}));
-  EXPECT_EQ(Record().infoCup.listDropUsed, (std::vector<int32_t>{1}));
-  EXPECT_EQ(Record().infoCup.listWaterColors.size(), 1u);
+  EXPECT_TRUE(Record().infoCup.listDropUsed.empty()) << "the glass holds nothing of it";
+  EXPECT_TRUE(Record().infoCup.listWaterColors.empty());
   EXPECT_TRUE(game->IsHandDown());
+}
+
+// Presses with a second finger while a tap is held.
+TEST_F(PouringTest, ATapHeldThroughAChangeOfCupOrRemoveRecordsNothingOfTheEmptiedGlass) {
+  for (const char* emptiedBy : {"cup", "Remove"}) {
+    SCOPED_TRACE(emptiedBy);
+    OpenAndPressDone();
+    Tap(0)->OnPointerDown({});
+    engine.RunSeconds(0.6);
+    ASSERT_GT(game->CountObjWater(), 0);
+    if (std::string(emptiedBy) == "cup")
+      Component<Scrips::V2::ButtonCup>("GroupButtonCup/content/CupMug")->SpawnCup("CupMug");
+    else
+      game->HandleButtonRemove();
+    engine.RunFrames(1);
+    Tap(0)->OnPointerUp({});
+    EXPECT_EQ(game->CountObjWater(), 0);
+    EXPECT_EQ(Record().PourCount(), 0) << "the glass holds nothing of that pour";
+    EXPECT_TRUE(Record().infoCup.listWaterColors.empty());
+  }
+}
+
+TEST_F(PouringTest, FinishWaitsUntilNoTapIsHeld) {
+  OpenAndPressDone();
+  Tap(1)->OnPointerDown({});
+  engine.RunSeconds(0.6);
+  game->HandleButtonFinish();
+  engine.RunFrames(2);
+  EXPECT_FALSE(game->IsFinished());
+  EXPECT_FALSE(game->IsLastStep());
+  Tap(1)->OnPointerUp({});
+  ASSERT_EQ(Record().PourCount(), 1);
+  game->HandleButtonFinish();
+  engine.RunFrames(1);
+  EXPECT_TRUE(game->IsFinished());
+  EXPECT_TRUE(game->IsLastStep());
+  EXPECT_EQ(Record().PourCount(), 1);
 }
 
 TEST_F(PouringTest, HoldingATapKeepsItsPanelFromScrolling) {
