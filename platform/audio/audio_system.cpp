@@ -34,6 +34,7 @@ AudioSystem* AudioSystem::Find() {
 }
 
 void AudioSystem::NoteStarted(const std::string& clipName) {
+  ++startedCount_;
   started_.push_back(clipName);
   if (started_.size() > kStartedKept) started_.pop_front();
 }

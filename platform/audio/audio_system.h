@@ -45,6 +45,8 @@ class AudioSystem final : public System {
 
   static constexpr size_t kStartedKept = 50;
   const std::deque<std::string>& Started() const { return started_; }
+  // Every clip started so far, not only those still named.
+  size_t StartedCount() const { return startedCount_; }
   void NoteStarted(const std::string& clipName);
 
   void FrameBegin() override;
@@ -56,6 +58,7 @@ class AudioSystem final : public System {
   std::unique_ptr<AudioOutput> output_;
   bool paused_ = false;
   std::deque<std::string> started_;
+  size_t startedCount_ = 0;
 };
 
 }  // namespace platform

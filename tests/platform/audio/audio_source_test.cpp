@@ -195,4 +195,5 @@ TEST_F(AudioSourceTest, StartedNamesTheLastFiftyClipsStartedOldestFirst) {
   ASSERT_EQ(audio.Started().size(), AudioSystem::kStartedKept);
   EXPECT_EQ(audio.Started().front(), "Shot10");
   EXPECT_EQ(audio.Started().back(), "Shot59");
+  EXPECT_EQ(audio.StartedCount(), 62u);
 }
