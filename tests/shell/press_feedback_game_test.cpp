@@ -57,13 +57,16 @@ class PressFeedbackGame : public ::testing::Test {
 
   void Run(const std::string& script) { ASSERT_EQ(runner_->RunText(script), 0) << runner_->LastMessage(); }
 
-  // The game's first launch up to its home screen.
+  // The game's first launch up to its home screen. The interstitials are
+  // kept away: their pacing runs on the wall clock, so whether one covers a
+  // press would depend on how fast the machine is.
   void LaunchToHome() {
     Run(R"(frames 1
 until loading.loadingBar == true 20
 until loading.loadingBar == false 8
 wait 1.5
 expect scene == Home_halo
+ad gate off
 )");
   }
 
