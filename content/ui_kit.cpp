@@ -9,9 +9,15 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
+#include "shell/button_animation.h"
 
 namespace content::ui_kit {
 namespace {
+
+// The press bounce: up to this scale and back, quick enough not to slow a
+// player who presses on.
+constexpr float kPressScale = 1.1f;
+constexpr float kPressSeconds = 0.08f;
 
 platform::Color Darker(platform::Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 platform::Color Lighter(platform::Color c, float f) {
@@ -64,6 +70,24 @@ platform::ui::Label* Text(const std::string& name, platform::GameObject* parent,
   return label;
 }
 
+ButtonAnimation* PressFeedback(platform::ui::Button* button) {
+  platform::GameObject* owner = button ? button->Owner() : nullptr;
+  if (!owner) return nullptr;
+  if (auto* given = owner->GetComponent<ButtonAnimation>()) return given;
+  auto* feel = owner->AddComponent<ButtonAnimation>();
+  feel->targetScale = {kPressScale, kPressScale};
+  feel->speed = kPressSeconds;
+  feel->ease = platform::Ease::OutQuad;
+  // A press must be answered while the game is paused too (the no-internet
+  // panel and the consent form stop game time).
+  feel->ignoreTimeScale = true;
+  platform::Handle<ButtonAnimation> handle(feel);
+  button->OnClick().AddPersistentListener(*feel, [handle] {
+    if (ButtonAnimation* live = handle.Get()) live->Pressed();
+  });
+  return feel;
+}
+
 platform::ui::Button* GlossyButton(const std::string& name, platform::GameObject* parent, Anchor anchor,
                                    platform::Vec2 position, platform::Vec2 size, platform::Color color,
                                    const std::string& caption, float fontSize) {
@@ -80,6 +104,7 @@ platform::ui::Button* GlossyButton(const std::string& name, platform::GameObject
         radius * 0.8f)
       ->RaycastTarget(false);
   if (!caption.empty()) Text("Caption", face->Owner(), kFill, {0, 0}, {0, 0}, caption, fontSize, palette::kWhite, true);
+  PressFeedback(button);
   return button;
 }
 

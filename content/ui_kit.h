@@ -6,6 +6,8 @@
 
 #include "platform/core/math_types.h"
 
+class ButtonAnimation;
+
 namespace platform {
 class GameObject;
 namespace ui {
@@ -43,8 +45,15 @@ platform::ui::Image* Panel(const std::string& name, platform::GameObject* parent
 platform::ui::Label* Text(const std::string& name, platform::GameObject* parent, Anchor anchor,
                           platform::Vec2 position, platform::Vec2 size, const std::string& text, float fontSize,
                           platform::Color color, bool bold = false);
-// A glossy rounded button with a caption; the object is named `name` so
-// scripts can press it.
+// Every button of the game answers a press with a short bounce and the
+// click (both through ButtonAnimation, wired as a scene-bound handler so the
+// button's own handlers stay). Gives `button` that feedback once and returns
+// its ButtonAnimation to tune: pressClick = false where the button's own
+// handler plays a sound, tf to bounce another object than the button.
+ButtonAnimation* PressFeedback(platform::ui::Button* button);
+
+// A glossy rounded button with a caption, with its press feedback; the
+// object is named `name` so scripts can press it.
 platform::ui::Button* GlossyButton(const std::string& name, platform::GameObject* parent, Anchor anchor,
                                    platform::Vec2 position, platform::Vec2 size, platform::Color color,
                                    const std::string& caption, float fontSize = 56);

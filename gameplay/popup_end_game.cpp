@@ -2,6 +2,8 @@
 
 #include "ads/ads_control.h"
 #include "analytics/attribution_helper.h"
+#include "core/event_dispatcher.h"
+#include "core/event_dispatcher_extension.h"
 #include "core/player_prefs_save.h"
 #include "core/ui_controller.h"
 #include "gameplay/game_play.h"
@@ -16,7 +18,21 @@ namespace Scrips::V2 {
 
 void PopupEndGame::OnEnable() {
   _isClosing = false;
+  EventDispatcherExtension::RegisterListener(*this, EventID::ReturnHome, &PopupEndGame::CloseOnLeaving);
   Show();
+}
+
+void PopupEndGame::OnDisable() {
+  if (EventDispatcher::HasInstance())
+    EventDispatcherExtension::RemoveListener(*this, EventID::ReturnHome, &PopupEndGame::CloseOnLeaving);
+}
+
+void PopupEndGame::CloseOnLeaving() {
+  // The popup canvas outlives the scene: left open, the popup would stand on
+  // the home screen.
+  if (_isClosing) return;
+  _isClosing = true;
+  UIController::Instance().ClosePopup(Owner());
 }
 
 void PopupEndGame::Start() {

@@ -8,7 +8,8 @@
 // text; the first display also binds the button, so on the first display
 // both happen twice and the second pick stays. Outside the "GamePlay" scene
 // it shows itself as it is. A second press of "again" while it closes is
-// ignored, so the popup goes back to the pool once.
+// ignored, so the popup goes back to the pool once. Leaving with Home while
+// it is open closes it at once.
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ class PopupEndGame : public Scrips::GameManagement::Singleton<PopupEndGame> {
   void HandleButtonAgain();
 
   void OnEnable() override;
+  void OnDisable() override;
   void Start() override;
 
  private:
@@ -45,6 +47,7 @@ class PopupEndGame : public Scrips::GameManagement::Singleton<PopupEndGame> {
   bool Show();
   static void AfterClose(platform::Handle<PopupEndGame> self);
   static void WaitForShake();
+  void CloseOnLeaving();
   bool _isClosing = false;
 };
 

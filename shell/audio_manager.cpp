@@ -29,7 +29,8 @@ void AudioManager::Awake() {
 }
 
 void AudioManager::PlayClickSound() {
-  if (PlayerPrefsSave::OnMussic()) Play(clickSfx);
+  // The click is a sound like any other: the sound switch silences it too.
+  if (PlayerPrefsSave::OnMussic() && PlayerPrefsSave::OnSound()) Play(clickSfx);
 }
 
 void AudioManager::PlayClickIceSound() {

@@ -1,8 +1,8 @@
 #pragma once
 // Plays every sound of the game from a fixed set of sources, after asking
-// the player's preferences. The button click follows the music switch (not
-// the sound switch); music itself plays and stops whenever asked; every
-// other sound follows the sound switch, stopping included.
+// the player's preferences. The button click needs both the music and the
+// sound switch on; music itself plays and stops whenever asked; every other
+// sound follows the sound switch, stopping included.
 //
 // The first manager survives scene loads; a later copy (a scene bringing its
 // own) destroys its own object when it is created.

@@ -36,7 +36,8 @@ void ButtonAnimation::LoadInit() {
     target->GetTransform().LocalScale(Flat(1, 1));
     platform::tween::Scale(target, Flat(targetScale.x, targetScale.y), speed)
         .SetEase(ease)
-        .SetLoops(-1, loopType);
+        .SetLoops(-1, loopType)
+        .SetUpdate(ignoreTimeScale);
   }
   if (isScaleWhenClick) {
     if (platform::ui::Button* b = button.Get()) {
@@ -56,14 +57,24 @@ void ButtonAnimation::Bounce(bool withSound) {
   platform::GameObject* target = tf.Get();
   if (!target) return;
   platform::Handle<platform::GameObject> moved(target);
+  const bool realTime = ignoreTimeScale;
   platform::tween::Scale(target, Flat(targetScale.x, targetScale.y), speed)
       .SetEase(ease)
-      .OnComplete([moved] {
-        if (platform::GameObject* o = moved.Get()) platform::tween::Scale(o, Flat(1, 1), 0.1f);
+      .SetUpdate(realTime)
+      .OnComplete([moved, realTime] {
+        if (platform::GameObject* o = moved.Get()) platform::tween::Scale(o, Flat(1, 1), 0.1f).SetUpdate(realTime);
       });
 }
 
 void ButtonAnimation::Scale() { Bounce(false); }
+
+void ButtonAnimation::Pressed() {
+  // A button shown this frame can be pressed before its Start: it answers
+  // as it will once started.
+  const bool switchOn = IsStarted() ? playSoundClick : PlayerPrefsSave::OnSound();
+  if (!tf.Get()) tf = Owner();
+  Bounce(pressClick && switchOn);
+}
 
 void ButtonAnimation::ShowFx() {
   platform::GameObject* target = tf.Get();
@@ -83,7 +94,8 @@ void ButtonAnimation::ShowFx() {
       },
       maxX, speed)
       .SetTarget(target->Id())
-      .SetLoops(-1, loopType);
+      .SetLoops(-1, loopType)
+      .SetUpdate(ignoreTimeScale);
 }
 
 void ButtonAnimation::Show() {

@@ -7,6 +7,12 @@
 // The press bounce replaces every run-time click handler the button had when
 // the component started; handlers added later are kept. Whether it plays the
 // click is read once, from the sound switch, when the component starts.
+//
+// A template that wants the bounce without losing the button's own handlers
+// leaves isScaleWhenClick off and wires Pressed() as a scene-bound handler
+// instead: the same bounce, with the click unless pressClick is off (for a
+// button whose handler plays a sound of its own). ignoreTimeScale runs the
+// tweens in real time, so a press is answered while the game is paused.
 #include "platform/core/component.h"
 #include "platform/core/math_types.h"
 #include "platform/core/object.h"
@@ -36,11 +42,15 @@ class ButtonAnimation : public platform::Component {
   float minX = 0, maxX = 0;
   bool playSoundClick = false;
   platform::Handle<platform::ui::Button> button;
+  bool pressClick = true;
+  bool ignoreTimeScale = false;
 
   void LoadInit();
   void Scale();
   void ShowFx();
   void Show();
+  // The press bounce for a scene-bound click handler (see above).
+  void Pressed();
 
   void OnEnable() override;
   void Start() override;

@@ -22,6 +22,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "shell/audio_manager.h"
+#include "shell/button_animation.h"
 #include "shell/tutorial_manager.h"
 #include "shell/ui_no_internet.h"
 
@@ -59,12 +60,17 @@ Image* Icon(const std::string& name, GameObject* parent, Vec2 at, Vec2 size, con
   return image;
 }
 
+// The press feedback of a button whose handler plays a sound of its own:
+// the classic screen's controls click (or pour, or drop) by themselves.
+void BounceOnly(Button* button) { kit::PressFeedback(button)->pressClick = false; }
+
 // A rounded pastel button whose face is its own object, so hiding the
 // object hides all of it; children are added by the caller in order.
 Button* FaceButton(const std::string& name, GameObject* parent, kit::Anchor anchor, Vec2 at, Vec2 size, Color colour) {
   Image* face = kit::Panel(name, parent, anchor, at, size, content::paint::Lighter(colour, 0.25f), colour, std::min(size.x, size.y) * 0.3f);
   auto* button = face->Owner()->AddComponent<Button>();
   button->TargetGraphic(face);
+  BounceOnly(button);
   return button;
 }
 
@@ -104,7 +110,9 @@ FaucetUI* BuildFaucets(GameObject* canvas) {
       GameObject* tap = tapRect->Owner();
       auto* art = tap->AddComponent<Image>();
       art->SpriteName(art::kTap);
-      tap->AddComponent<Button>()->TargetGraphic(art);
+      auto* press = tap->AddComponent<Button>();
+      press->TargetGraphic(art);
+      BounceOnly(press);
       tap->AddComponent<ButtonWater>();
       Icon("colour", tap, {0, -10}, {52, 52}, art::kTapColour);
       kit::Rect("mouth", tap, kit::kCentre, {0, -kTapSize.y * 0.5f + 4}, {8, 8});
@@ -324,9 +332,11 @@ ClassicInterface BuildClassicInterface(GameObject* sceneRoot, const ClassicCatal
   // The camera group: a clean view of the glass for a photo, and back.
   Button* openCam = kit::GlossyButton("openCamBtn", camGroup, kit::kCentre, {-56, 0}, {110, 110}, palette::kPeach, "", 40);
   Icon("Icon", openCam->Owner(), {0, 0}, {64, 64}, art::kIconCamera);
+  BounceOnly(openCam);
   OnClick(openCam, *ui, call(&UIManager::HideUI));
   Button* closeCam = kit::GlossyButton("closeCamBtn", camGroup, kit::kCentre, {64, 0}, {110, 110}, palette::kSky, "", 40);
   Icon("Icon", closeCam->Owner(), {0, 0}, {64, 64}, art::kIconEye);
+  BounceOnly(closeCam);
   OnClick(closeCam, *ui, call(&UIManager::ShowUI));
   camGroup->SetActive(false);
 

@@ -52,6 +52,7 @@ void BuildEntry(GameObject& root) {
   entry->icon = icon;
   auto* button = root.AddComponent<platform::ui::Button>();
   button->TargetGraphic(back);
+  kit::PressFeedback(button);
   entry->btnSelect = button;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/gameplay/drink_catalogue.h"
 #include "content/gameplay/gameplay_widgets.h"
+#include "content/ui_kit.h"
 #include "content/native/native_content.h"
 #include "core/prefab_manager.h"
 #include "gameplay/button_sticker.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
+#include "shell/button_animation.h"
 
 namespace content {
 
@@ -36,7 +38,9 @@ constexpr int kColumns = 4;
 constexpr const char* kFolder = "GroupButton";
 
 // A cream tile with the item's picture and its lock badges; returns the press.
-platform::ui::Button* Tile(GameObject& root, Scrips::V2::ItemButton& item, platform::ui::Image*& icon, float iconSide) {
+// `clicks` false: its press plays a sound of its own (a topping drops).
+platform::ui::Button* Tile(GameObject& root, Scrips::V2::ItemButton& item, platform::ui::Image*& icon, float iconSide,
+                           bool clicks) {
   kit::Place(&root, {0.5f, 0.5f}, {0, 0}, kCell);
   platform::ui::Image* body = kit::Shape(&root, kit::kCream, 44, 7);
   kit::Shine(&root, kCell, 44);
@@ -47,13 +51,14 @@ platform::ui::Button* Tile(GameObject& root, Scrips::V2::ItemButton& item, platf
   item.lockTimeImage = badges.time;
   auto* press = root.AddComponent<platform::ui::Button>();
   press->TargetGraphic(body);
+  content::ui_kit::PressFeedback(press)->pressClick = clicks;
   return press;
 }
 
 void BuildToppingButton(GameObject& root) {
   auto* button = root.AddComponent<Scrips::V2::ButtonTopping>();
   platform::ui::Image* icon = nullptr;
-  button->btnTopping = Tile(root, *button, icon, 156);
+  button->btnTopping = Tile(root, *button, icon, 156, false);
   button->icon = icon;
   button->folder = kToppingFolder;
 }
@@ -61,7 +66,7 @@ void BuildToppingButton(GameObject& root) {
 void BuildStickerButton(GameObject& root) {
   auto* button = root.AddComponent<Scrips::V2::ButtonSticker>();
   platform::ui::Image* icon = nullptr;
-  button->btnSticker = Tile(root, *button, icon, 170);
+  button->btnSticker = Tile(root, *button, icon, 170, true);
   button->icon = icon;
 }
 

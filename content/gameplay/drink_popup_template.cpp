@@ -23,6 +23,9 @@ using platform::AnimationClip;
 using platform::Color;
 using platform::KeyInterpolation;
 
+// The drink-making screen's row of Home and Settings along the top edge.
+constexpr float kTopBarHeight = 210;
+
 AnimationClip OpenClip() {
   AnimationClip clip(Scrips::V2::PopupEndGame::kOpenClip);
   clip.Track(AnimatedProperty::Scale, {{0, 0.55f, KeyInterpolation::Smooth},
@@ -43,7 +46,11 @@ AnimationClip CloseClip() {
 
 void Build(platform::GameObject& root) {
   root.AddComponent<platform::ui::RectTransform>()->Stretch();
-  auto* dim = root.AddComponent<platform::ui::Image>();
+  // The dim (which swallows presses) stops below the screen's top bar, so the
+  // player can still leave with Home while the popup is open.
+  auto* dim = kit::Rect("Dim", &root, kit::kFill, {0, -kTopBarHeight * 0.5f}, {0, -kTopBarHeight})
+                  ->Owner()
+                  ->AddComponent<platform::ui::Image>();
   dim->Tint({0.18f, 0.08f, 0.2f, 0.45f});
   auto* popup = root.AddComponent<Scrips::V2::PopupEndGame>();
 

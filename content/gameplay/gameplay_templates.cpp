@@ -5,6 +5,7 @@
 #include "content/gameplay/drink_scene_parts.h"
 #include "content/gameplay/gameplay_catalogue.h"
 #include "content/gameplay/gameplay_widgets.h"
+#include "content/ui_kit.h"
 #include "core/prefab_id.h"
 #include "core/prefab_manager.h"
 #include "gameplay/button_cup.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
+#include "shell/button_animation.h"
 
 namespace content::gameplay {
 
@@ -75,8 +77,9 @@ PanelParts MakePanel(GameObject& root) {
 }
 
 // An item button: a cream tile with the item's picture and its lock badges.
+// `clicks` false: its press plays a sound of its own (a tap pours).
 template <class T>
-T* MakeItemButton(GameObject& root, float iconSide) {
+T* MakeItemButton(GameObject& root, float iconSide, bool clicks = true) {
   kit::Place(&root, {0.5f, 0.5f}, {0, 0}, kItemCell);
   platform::ui::Image* body = kit::Shape(&root, kit::kCream, 40, 7);
   kit::Shine(&root, kItemCell, 40);
@@ -84,6 +87,7 @@ T* MakeItemButton(GameObject& root, float iconSide) {
   const kit::LockBadges badges = kit::AddLockBadges(&root, kItemCell);
   auto* press = root.AddComponent<platform::ui::Button>();
   press->TargetGraphic(body);
+  ui_kit::PressFeedback(press)->pressClick = clicks;
   auto* item = root.AddComponent<T>();
   item->icon = icon;
   item->lockAdImage = badges.ad;
@@ -193,7 +197,7 @@ void RegisterGameplayTemplates(platform::Engine& engine) {
   });
 
   resources.Register(PrefabManager::Path("GroupButton", ToString(PrefabID::ButtonWater)), [](GameObject& root) {
-    MakeItemButton<Scrips::V2::ButtonWater>(root, 130);
+    MakeItemButton<Scrips::V2::ButtonWater>(root, 130, false);
   });
 
   for (const CupShape& shape : CupShapes())

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/gameplay/art_names.h"
+#include "content/ui_kit.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/button.h"
@@ -110,6 +111,7 @@ platform::ui::Button* GlossyButton(platform::GameObject* parent, const std::stri
   }
   auto* button = o->AddComponent<platform::ui::Button>();
   button->TargetGraphic(body);
+  ui_kit::PressFeedback(button);
   return button;
 }
 

@@ -21,6 +21,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
+#include "shell/button_animation.h"
 #include "shell/homemanager.h"
 #include "shell/loading_manager.h"
 #include "shell/ui_no_internet.h"
@@ -179,6 +180,7 @@ void BuildHome(LoadingManager* overlay) {
   platform::Handle<Homemanager> self(home);
   platform::ui::Button* play =
       kit::GlossyButton("btnPlay", canvas, kit::kBottom, {0, 300}, {640, 210}, palette::kPink, "", 90);
+  kit::PressFeedback(play)->pressClick = false;  // starting a drink clicks by itself
   play->OnClick().AddPersistentListener([self] {
     if (Homemanager* live = self.Get()) live->ShowLevelPanel(false);
   });

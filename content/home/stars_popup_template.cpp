@@ -37,6 +37,7 @@ void RegisterStarsPopupTemplate(platform::Engine& engine) {
       image->PreserveAspect(true);
       auto* button = star->AddComponent<platform::ui::Button>();
       button->TargetGraphic(image);
+      kit::PressFeedback(button);
       button->OnClick().AddPersistentListener([self, i] {
         if (StarsPopup* live = self.Get()) live->OnStarTapped(i);
       });

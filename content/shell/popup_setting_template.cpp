@@ -9,6 +9,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
+#include "shell/button_animation.h"
 #include "shell/popup_setting.h"
 #include "shell/toggle_button.h"
 
@@ -36,6 +37,9 @@ ToggleButton* SwitchRow(GameObject* card, const std::string& name, float y,
   toggle->btnOff =
       services_widgets::Pill("btnOff", row, {{1, 0.5f}, {1, 0.5f}}, {-150, 0}, {220, 110}, kOff, "OFF", 52);
   toggle->btnOff->Owner()->SetActive(false);
+  // A press swaps the pills: the one that comes up is the one that bounces.
+  kit::PressFeedback(toggle->btnOn.Get())->tf = toggle->btnOff->Owner();
+  kit::PressFeedback(toggle->btnOff.Get())->tf = toggle->btnOn->Owner();
   return toggle;
 }
 

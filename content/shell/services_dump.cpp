@@ -11,6 +11,7 @@
 #include "content/shell/services_script_parts.h"
 #include "core/player_prefs_save.h"
 #include "core/util.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
 #include "platform/script/state_dump.h"
 #include "platform/sdk/sdk_services.h"
@@ -103,6 +104,13 @@ Json AnalyticsSection() {
           {"events", EventNames(platform::sdk::SimulatedAnalytics::kFileName)}};
 }
 
+Json AudioSection() {
+  Json played = Json::array();
+  if (const platform::AudioSystem* audio = platform::AudioSystem::Find())
+    for (const std::string& name : audio->Started()) played.push_back(name);
+  return {{"played", played}};
+}
+
 Json AttributionSection() {
   Json counts = Json::object();
   for (int i = 0; i < AttributionHelper::kEventIdCount; ++i) {
@@ -125,6 +133,7 @@ void AddServicesDumpSections(platform::script::StateDump& dump) {
   dump.AddSection("remoteConfig", RemoteConfigSection);
   dump.AddSection("analytics", AnalyticsSection);
   dump.AddSection("attribution", AttributionSection);
+  dump.AddSection("audio", AudioSection);
 }
 
 void AddServicesScriptHooks(platform::script::StateDump& dump, platform::script::ScriptRunner& runner) {

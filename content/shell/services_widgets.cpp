@@ -19,6 +19,7 @@ platform::ui::Button* Pill(const std::string& name, platform::GameObject* parent
   platform::ui::Image* face = ui_kit::Panel(name, parent, anchor, position, size, top, color, radius);
   auto* button = face->Owner()->AddComponent<platform::ui::Button>();
   button->TargetGraphic(face);
+  ui_kit::PressFeedback(button);
   ui_kit::Panel("Gloss", face->Owner(), {{0, 0.5f}, {1, 1}}, {0, -6}, {-28, -16}, {1, 1, 1, 0.4f},
                 {1, 1, 1, 0.05f}, radius * 0.8f)
       ->RaycastTarget(false);

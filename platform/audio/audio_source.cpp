@@ -14,6 +14,10 @@ Mixer* FindMixer() {
   return audio ? &audio->GetMixer() : nullptr;
 }
 
+void NoteStarted(const ClipRef& clip) {
+  if (AudioSystem* audio = AudioSystem::Find()) audio->NoteStarted(clip->Name());
+}
+
 }  // namespace
 
 AudioSource::~AudioSource() { Stop(); }
@@ -53,6 +57,7 @@ void AudioSource::Play() {
     for (VoiceId id : oneShots_) mixer->SetPaused(id, false);
   paused_ = false;
   if (clip_) voice_ = mixer->Play(clip_, volume_, loop_);
+  if (voice_) NoteStarted(clip_);
 }
 
 void AudioSource::Pause() {
@@ -94,8 +99,10 @@ void AudioSource::PlayOneShot(ClipRef clip, float volumeScale) {
   if (!mixer) return;
   std::erase_if(oneShots_, [mixer](VoiceId id) { return !mixer->IsActive(id); });
   // A one-shot always sounds, even on a paused source; a later Pause catches it.
-  if (VoiceId id = mixer->Play(std::move(clip), volume_ * std::max(0.0f, volumeScale), false))
+  if (VoiceId id = mixer->Play(clip, volume_ * std::max(0.0f, volumeScale), false)) {
     oneShots_.push_back(id);
+    NoteStarted(clip);
+  }
 }
 
 }  // namespace platform

@@ -33,6 +33,12 @@ AudioSystem* AudioSystem::Find() {
   return engine ? engine->GetSystem<AudioSystem>() : nullptr;
 }
 
+void AudioSystem::NoteStarted(const std::string& clipName) {
+  ++startedCount_;
+  started_.push_back(clipName);
+  if (started_.size() > kStartedKept) started_.pop_front();
+}
+
 void AudioSystem::FrameBegin() {
   const bool paused = engine_.ApplicationPaused();
   if (paused != paused_) {

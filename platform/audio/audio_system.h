@@ -10,8 +10,14 @@
 //   is in the background the device is paused and the silent clock stands.
 // - Sources reach the mixer through AudioSystem::Find(); without an audio
 //   system they do nothing.
+// - Started() names the clips that sources started last (Play and
+//   PlayOneShot, music included), oldest first, so tests and scripts can
+//   hear a silent run.
 // Settings (section "audio"): sample_rate, buffer_frames, master_volume.
+#include <cstddef>
+#include <deque>
 #include <memory>
+#include <string>
 
 #include "platform/audio/audio_clip_registry.h"
 #include "platform/audio/audio_output.h"
@@ -37,6 +43,12 @@ class AudioSystem final : public System {
   bool IsSilent() const { return output_->IsSilent(); }
   int SampleRate() const { return mixer_.OutputRate(); }
 
+  static constexpr size_t kStartedKept = 50;
+  const std::deque<std::string>& Started() const { return started_; }
+  // Every clip started so far, not only those still named.
+  size_t StartedCount() const { return startedCount_; }
+  void NoteStarted(const std::string& clipName);
+
   void FrameBegin() override;
 
  private:
@@ -45,6 +57,8 @@ class AudioSystem final : public System {
   Mixer mixer_;                           // before output_: the device thread uses it until output_ is gone
   std::unique_ptr<AudioOutput> output_;
   bool paused_ = false;
+  std::deque<std::string> started_;
+  size_t startedCount_ = 0;
 };
 
 }  // namespace platform

@@ -49,12 +49,14 @@ class Audio : public ::testing::Test {
   AudioManager* manager = nullptr;
 };
 
+// The switches a sound plays under.
+enum class Follows { Sound, MusicAndSound, Nothing };
+
 struct PlayCase {
   const char* name;
   std::function<void(AudioManager&)> play;
   std::function<AudioSource*(AudioManager&)> source;
-  bool followsMusic;  // else it follows the sound switch (or nothing, for music)
-  bool always;
+  Follows follows;
 };
 
 class PlayTable : public Audio, public ::testing::WithParamInterface<PlayCase> {};
@@ -68,26 +70,26 @@ TEST_P(PlayTable, PlaysOnlyWhenItsSwitchIsOn) {
       PlayerPrefsSave::OnSound(sound);
       source->Stop();
       c.play(*manager);
-      const bool expected = c.always || (c.followsMusic ? music : sound);
+      const bool expected = c.follows == Follows::Nothing || (c.follows == Follows::Sound ? sound : music && sound);
       EXPECT_EQ(source->IsPlaying(), expected) << "music " << music << ", sound " << sound;
     }
 }
 
 PlayCase Case(const char* name, void (AudioManager::*play)(), Handle<AudioSource> AudioManager::*source,
-              bool followsMusic, bool always = false) {
+              Follows follows = Follows::Sound) {
   return {name, [play](AudioManager& m) { (m.*play)(); }, [source](AudioManager& m) { return (m.*source).Get(); },
-          followsMusic, always};
+          follows};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, PlayTable,
-    ::testing::Values(Case("Click", &AudioManager::PlayClickSound, &AudioManager::clickSfx, true),
-                      Case("Ice", &AudioManager::PlayClickIceSound, &AudioManager::clickSfxIce, false),
-                      Case("WaterFall", &AudioManager::PlayWaterFall, &AudioManager::waterFallSfx, false),
-                      Case("Topping", &AudioManager::PlayToppingSound, &AudioManager::clickSfxTopping, false),
-                      Case("Drink", &AudioManager::PlayDrinkSound, &AudioManager::drinkSound, false),
-                      Case("DrinkTilted", &AudioManager::PlayDrinkSoundNghieng, &AudioManager::drinkSoundLoop, false),
-                      Case("Music", &AudioManager::PlayMusic, &AudioManager::music, false, true)),
+    ::testing::Values(Case("Click", &AudioManager::PlayClickSound, &AudioManager::clickSfx, Follows::MusicAndSound),
+                      Case("Ice", &AudioManager::PlayClickIceSound, &AudioManager::clickSfxIce),
+                      Case("WaterFall", &AudioManager::PlayWaterFall, &AudioManager::waterFallSfx),
+                      Case("Topping", &AudioManager::PlayToppingSound, &AudioManager::clickSfxTopping),
+                      Case("Drink", &AudioManager::PlayDrinkSound, &AudioManager::drinkSound),
+                      Case("DrinkTilted", &AudioManager::PlayDrinkSoundNghieng, &AudioManager::drinkSoundLoop),
+                      Case("Music", &AudioManager::PlayMusic, &AudioManager::music, Follows::Nothing)),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Audio, SoundOffWhilePouringLeavesTheWaterPlayingAndStopsOnlyPause) {

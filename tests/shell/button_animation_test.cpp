@@ -78,6 +78,33 @@ TEST_F(Feel, SoundOffAtStartKeepsTheBounceSilentEvenOnceSoundIsBack) {
   EXPECT_TRUE(click->IsPlaying()) << "a new copy reads the switch again";
 }
 
+TEST_F(Feel, AWiredPressBouncesInRealTimeAndKeepsTheButtonsOwnHandlers) {
+  int own = 0;
+  button->OnClick().AddListener([&] { ++own; });
+  ButtonAnimation* feel = Animate([](ButtonAnimation& a) {
+    a.targetScale = {1.1f, 1.1f};
+    a.speed = 0.1f;
+    a.ignoreTimeScale = true;
+  });
+  button->OnClick().AddPersistentListener([feel] { feel->Pressed(); });
+  engine.RunFrames(1);
+  engine.GetTime().TimeScale(0);  // the game paused, as behind the no-internet panel
+  button->OnClick().Invoke();
+  EXPECT_EQ(own, 1) << "the button's own handler stays";
+  EXPECT_TRUE(click->IsPlaying());
+  engine.RunSeconds(0.1);
+  EXPECT_NEAR(ScaleX(), 1.1f, 0.02f);
+  engine.RunSeconds(0.15);
+  EXPECT_NEAR(ScaleX(), 1.0f, 1e-4);
+
+  click->Stop();
+  feel->pressClick = false;  // the handler plays a sound of its own
+  button->OnClick().Invoke();
+  EXPECT_FALSE(click->IsPlaying());
+  engine.RunSeconds(0.1);
+  EXPECT_GT(ScaleX(), 1.05f) << "it still bounces";
+}
+
 TEST_F(Feel, ThePulseRunsBackAndForthForever) {
   Animate([](ButtonAnimation& a) {
     a.isScale = true;

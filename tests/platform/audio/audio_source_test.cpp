@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/audio/audio_source.h"
@@ -172,3 +174,26 @@ TEST(AudioSystemSettings, RateAndVolumeComeFromTheSettings) {
 }
 
 }  // namespace
+
+TEST_F(AudioSourceTest, StartedNamesTheLastFiftyClipsStartedOldestFirst) {
+  auto named = [](const std::string& name) {
+    return std::make_shared<AudioClip>(name, kRate, 1, std::vector<float>(kRate / 10, 0.1f));
+  };
+  source.Clip(named("Music"));
+  source.Play();
+  source.PlayOneShot(named("Click"));
+  source.Pause();
+  source.UnPause();  // resumes: nothing new starts
+  EXPECT_EQ(audio.Started(), (std::deque<std::string>{"Music", "Click"}));
+
+  object->SetActive(false);
+  source.Play();  // refused on an inactive source
+  EXPECT_EQ(audio.Started().size(), 2u);
+
+  object->SetActive(true);
+  for (int i = 0; i < 60; ++i) source.PlayOneShot(named("Shot" + std::to_string(i)));
+  ASSERT_EQ(audio.Started().size(), AudioSystem::kStartedKept);
+  EXPECT_EQ(audio.Started().front(), "Shot10");
+  EXPECT_EQ(audio.Started().back(), "Shot59");
+  EXPECT_EQ(audio.StartedCount(), 62u);
+}
