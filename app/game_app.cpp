@@ -150,7 +150,7 @@ void GameApp::AdvanceFrame() {
 
 int GameApp::RunScript(const std::string& text, const std::string& origin) {
   const bool autoplay = origin.empty();
-  GameScriptHost host(*this, autoplay ? engine_->Files().Path() : "");
+  GameScriptHost host(*this);
   platform::script::StateDump dump(*engine_);
   platform::script::ScriptRunner runner(*engine_, host, dump);
   if (autoplay) runner.OutputFolder(engine_->Files().Path());
