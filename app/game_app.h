@@ -37,6 +37,10 @@ class GameApp {
   int RunScript(const std::string& text, const std::string& origin);
   int RunWindowed();
   void PumpWindowEvents();
+  // A stop signal came: the engine is asked to quit (once) and no frame runs.
+  bool StopRequested();
+  // Said on stderr; 128 + the signal, as a shell reports a run a signal ended.
+  int StoppedExitCode() const;
   // Tells input how window points map to the pixels the game draws in.
   void UpdateScreenMetrics();
 
