@@ -102,10 +102,20 @@ void GameApp::Start() {
 
   content::RegisterGameContent(engine, options_.headless);
   DesktopHelp::Add();
-  std::string scene = options_.scene.empty() ? content::StartScene() : options_.scene;
-  if (options_.classicLevel) scene = content::ApplyClassicLaunch(engine, *options_.classicLevel, options_.classicDrink);
-  if (!engine.LoadSceneNow(scene)) engine.LoadSceneNow("Empty");
+  if (!engine.LoadSceneNow(FirstScene())) engine.LoadSceneNow("Empty");
   lastCounter_ = SDL_GetPerformanceCounter();
+}
+
+std::string GameApp::FirstScene() {
+  if (options_.classicLevel)
+    return content::ApplyClassicLaunch(*engine_, *options_.classicLevel, options_.classicDrink);
+  const bool asked = !options_.scene.empty();
+  const std::string scene = asked ? options_.scene : content::StartScene();
+  if (engine_->Scenes().Has(scene)) return scene;
+  // A name that is no scene would open on an empty, black screen.
+  platform::Log::Error("start: ", asked ? "--scene" : "the setting game.startScene", " names no scene ('", scene,
+                       "'); starting at the game's own start, ", content::kOwnStartScene);
+  return content::kOwnStartScene;
 }
 
 void GameApp::UpdateScreenMetrics() {

@@ -3,6 +3,7 @@
 // registered, and the frame loop in a window or headless.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "app/app_options.h"
 
@@ -34,6 +35,9 @@ class GameApp {
 
  private:
   void Start();
+  // The scene the launch opens: the classic mode, --scene, or the setting,
+  // falling back to the game's own start when that names no scene.
+  std::string FirstScene();
   int RunScript(const std::string& text, const std::string& origin);
   int RunWindowed();
   void PumpWindowEvents();

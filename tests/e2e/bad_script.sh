@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Plays a broken script and expects a script error: exit 2, and the line the
+# script's first comment gives ("# error: TEXT") in what the game prints.
+# usage: bad_script.sh GAME SCRIPT DATA_FOLDER
+set -u
+game="$1"; script="$2"; data="$3"
+expected="$(sed -n '1s/^# error: //p' "$script")"
+[ -n "$expected" ] || { echo "$script has no '# error: ' first line"; exit 1; }
+rm -rf "$data" && mkdir -p "$data"
+output="$(cd "$data" && env -u DISPLAY "$game" --headless --data-dir "$data/game" --script "$script" 2>&1)"
+code=$?
+[ "$code" -eq 2 ] || { echo "exit $code, expected 2"; echo "$output" | tail -5; exit 1; }
+grep -qF -- "$expected" <<<"$output" || { echo "no '$expected' in:"; echo "$output" | tail -5; exit 1; }
+echo "script error as expected: $expected"
