@@ -25,7 +25,10 @@ std::optional<double> Refuse(std::string* why, std::string reason) {
 }
 
 // from_chars takes no leading '+'; a script writer may.
-const char* Start(const std::string& text) { return text.c_str() + (text.size() > 1 && text[0] == '+' ? 1 : 0); }
+const char* Start(const std::string& text) {
+  const bool plus = text.size() > 1 && text[0] == '+' && text[1] != '-' && text[1] != '+';
+  return text.c_str() + (plus ? 1 : 0);
+}
 
 }  // namespace
 

@@ -180,6 +180,7 @@ TEST(ScriptNumbers, ReadTheSameWayEverywhere) {
   EXPECT_EQ(ReadWhole("5184000", kFrames), 5184000);
   EXPECT_FALSE(ReadWhole("5184001", kFrames));
   EXPECT_FALSE(ReadWhole("-0x1", kStoreInt));
+  EXPECT_FALSE(ReadWhole("+-5", kStoreInt));
   std::string why;
   EXPECT_FALSE(ReadWhole("12abc", kStoreInt, &why));
   EXPECT_EQ(why, "'12abc' is not a whole number");
