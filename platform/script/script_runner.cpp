@@ -179,10 +179,16 @@ void ScriptRunner::AddBuiltInVerbs() {
                " s, saw " + v.seen;
       },
       CheckUntil);
-  AddVerb({"load", 1, 1, "load SCENE"}, [this](const Command& c) -> std::string {
-    if (!engine_.Scenes().LoadSceneAsync(c.args[0])) return "no scene named '" + c.args[0] + "'";
-    return "";
-  });
+  auto checkScene = [this](const Args& a) -> std::string {
+    return engine_.Scenes().Has(a[0]) ? "" : "no scene named '" + a[0] + "'";
+  };
+  AddVerb(
+      {"load", 1, 1, "load SCENE"},
+      [this](const Command& c) -> std::string {
+        if (!engine_.Scenes().LoadSceneAsync(c.args[0])) return "no scene named '" + c.args[0] + "'";
+        return "";
+      },
+      checkScene);
   AddVerb(
       {"pref", 3, 3, "pref KEY int|float|string VALUE"},
       [this](const Command& c) -> std::string {

@@ -157,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OutOfRange{"accel 0 -1 1e30", "'1e30' is out of range (-100 to 100 g)"},
                       OutOfRange{"accel nan 0 0", "'nan' is out of range"},
                       OutOfRange{"date 2026-13-01T00:00:00", "is not a date"},
-                      OutOfRange{"network maybe", "network takes on or off"}));
+                      OutOfRange{"network maybe", "network takes on or off"},
+                      OutOfRange{"load Nowhere", "no scene named 'Nowhere'"}));
 
 // The limits themselves are in range, and run as far as they say.
 TEST_F(ScriptRunnerTest, NumbersAtTheirLimitsRun) {
