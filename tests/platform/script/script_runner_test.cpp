@@ -158,7 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
                       OutOfRange{"accel nan 0 0", "'nan' is out of range"},
                       OutOfRange{"date 2026-13-01T00:00:00", "is not a date"},
                       OutOfRange{"network maybe", "network takes on or off"},
-                      OutOfRange{"load Nowhere", "no scene named 'Nowhere'"}));
+                      OutOfRange{"load Nowhere", "no scene named 'Nowhere'"}),
+    [](const auto& info) {
+      const std::string line = info.param.line;
+      return line.substr(0, line.find(' ')) + "_" + std::to_string(info.index);
+    });
 
 // The limits themselves are in range, and run as far as they say.
 TEST_F(ScriptRunnerTest, NumbersAtTheirLimitsRun) {
