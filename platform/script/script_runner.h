@@ -4,7 +4,9 @@
 // a script error (unreadable file, unknown command, bad argument, a control
 // that cannot be pressed). Messages name the line.
 //
-// Later services add verbs (`sdk ...`, `ad close`) with AddVerb.
+// Later services add verbs (`sdk ...`, `ad close`) with AddVerb, each with a
+// check of its arguments (its numbers read through script_numbers.h) that
+// runs over the whole script before its first line.
 #include <functional>
 #include <string>
 #include <vector>
