@@ -1,5 +1,7 @@
 #include "app/app_options.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <string_view>
 
@@ -23,12 +25,14 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
       out = argv[++i];
       return true;
     };
-    auto number = [&](long& out) {
+    // A whole number from 0 to `most`; a larger one would wrap where it is stored.
+    auto number = [&](long& out, long most = INT_MAX) {
       std::string text;
       if (!value(text)) return false;
       char* end = nullptr;
+      errno = 0;
       out = std::strtol(text.c_str(), &end, 10);
-      if (text.empty() || *end != '\0' || out < 0) {
+      if (text.empty() || *end != '\0' || out < 0 || out > most || errno == ERANGE) {
         parsed.error = std::string(arg) + " needs a whole number, not '" + text + "'";
         return false;
       }
@@ -43,7 +47,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
       if (!number(n)) return parsed;
       o.frames = static_cast<int>(n);
     } else if (arg == "--seed") {
-      if (!number(n)) return parsed;
+      if (!number(n, UINT_MAX)) return parsed;
       o.seed = static_cast<unsigned>(n);
     } else if (arg == "--classic") {
       if (!number(n)) return parsed;

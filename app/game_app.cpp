@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 
@@ -13,6 +14,7 @@
 #include "app/game_script_host.h"
 #include "app/pointer_bridge.h"
 #include "app/process_dump.h"
+#include "app/stop_signals.h"
 #include "content/audio/register_audio_clips.h"
 #include "content/classic/classic_content.h"
 #include "content/game_content.h"
@@ -100,10 +102,20 @@ void GameApp::Start() {
 
   content::RegisterGameContent(engine, options_.headless);
   DesktopHelp::Add();
-  std::string scene = options_.scene.empty() ? content::StartScene() : options_.scene;
-  if (options_.classicLevel) scene = content::ApplyClassicLaunch(engine, *options_.classicLevel, options_.classicDrink);
-  if (!engine.LoadSceneNow(scene)) engine.LoadSceneNow("Empty");
+  if (!engine.LoadSceneNow(FirstScene())) engine.LoadSceneNow("Empty");
   lastCounter_ = SDL_GetPerformanceCounter();
+}
+
+std::string GameApp::FirstScene() {
+  if (options_.classicLevel)
+    return content::ApplyClassicLaunch(*engine_, *options_.classicLevel, options_.classicDrink);
+  const bool asked = !options_.scene.empty();
+  const std::string scene = asked ? options_.scene : content::StartScene();
+  if (engine_->Scenes().Has(scene)) return scene;
+  // A name that is no scene would open on an empty, black screen.
+  platform::Log::Error("start: ", asked ? "--scene" : "the setting game.startScene", " names no scene ('", scene,
+                       "'); starting at the game's own start, ", content::kOwnStartScene);
+  return content::kOwnStartScene;
 }
 
 void GameApp::UpdateScreenMetrics() {
@@ -131,6 +143,7 @@ void GameApp::PumpWindowEvents() {
 }
 
 void GameApp::AdvanceFrame() {
+  if (StopRequested()) return;
   const double step = 1.0 / engine_->GetTime().TargetFrameRate();
   if (options_.headless) {
     UpdateScreenMetrics();  // a test may have given the offscreen surface another shape
@@ -150,7 +163,7 @@ void GameApp::AdvanceFrame() {
 
 int GameApp::RunScript(const std::string& text, const std::string& origin) {
   const bool autoplay = origin.empty();
-  GameScriptHost host(*this, autoplay ? engine_->Files().Path() : "");
+  GameScriptHost host(*this);
   platform::script::StateDump dump(*engine_);
   platform::script::ScriptRunner runner(*engine_, host, dump);
   if (autoplay) runner.OutputFolder(engine_->Files().Path());
@@ -164,8 +177,9 @@ int GameApp::RunScript(const std::string& text, const std::string& origin) {
                                   {"motionAlternative", input && input->MotionAlternative()}};
   });
   FrameTimeRecorder* frames = autoplay ? engine_->AddSystem(std::make_unique<FrameTimeRecorder>()) : nullptr;
-  const int code = autoplay ? runner.RunText(text) : runner.RunFile(origin);
-  if (code != 0) std::fprintf(stderr, "%s\n", runner.LastMessage().c_str());
+  int code = autoplay ? runner.RunText(text) : runner.RunFile(origin);
+  if (StopSignal() != 0) code = StoppedExitCode();  // the script did not run to its end
+  else if (code != 0) std::fprintf(stderr, "%s\n", runner.LastMessage().c_str());
   if (frames) {
     engine_->Files().Drain();  // the last pictures land before they are counted
     const std::string summary =
@@ -178,7 +192,22 @@ int GameApp::RunScript(const std::string& text, const std::string& origin) {
 
 int GameApp::RunWindowed() {
   while (!engine_->QuitRequested()) AdvanceFrame();
-  return 0;
+  return 0;  // a stop signal ends free play as closing the window does
+}
+
+bool GameApp::StopRequested() {
+  const int signal = StopSignal();
+  if (signal == 0) return false;
+  if (!engine_->QuitRequested()) {
+    platform::Log::Info("stopping: signal ", signal, " (", signal == SIGINT ? "SIGINT" : "SIGTERM", ")");
+    engine_->Quit();
+  }
+  return true;
+}
+
+int GameApp::StoppedExitCode() const {
+  std::fprintf(stderr, "fizzmug: stopped by signal %d before the run was done\n", StopSignal());
+  return 128 + StopSignal();
 }
 
 int GameApp::Run() {
@@ -186,9 +215,10 @@ int GameApp::Run() {
   if (options_.autoplay) return RunScript(content::AutoplayScript(), "");
   if (options_.headless) {
     const int frames = options_.frames < 0 ? 600 : options_.frames;
+    platform::Log::Info("headless: running ", frames, " frames");
     for (int i = 0; i < frames && !engine_->QuitRequested(); ++i) AdvanceFrame();
     platform::Log::Info("ran ", engine_->GetTime().FrameCount(), " frames");
-    return 0;
+    return StopSignal() != 0 ? StoppedExitCode() : 0;
   }
   return RunWindowed();
 }

@@ -3,6 +3,7 @@
 // registered, and the frame loop in a window or headless.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "app/app_options.h"
 
@@ -34,9 +35,16 @@ class GameApp {
 
  private:
   void Start();
+  // The scene the launch opens: the classic mode, --scene, or the setting,
+  // falling back to the game's own start when that names no scene.
+  std::string FirstScene();
   int RunScript(const std::string& text, const std::string& origin);
   int RunWindowed();
   void PumpWindowEvents();
+  // A stop signal came: the engine is asked to quit (once) and no frame runs.
+  bool StopRequested();
+  // Said on stderr; 128 + the signal, as a shell reports a run a signal ended.
+  int StoppedExitCode() const;
   // Tells input how window points map to the pixels the game draws in.
   void UpdateScreenMetrics();
 

@@ -1,6 +1,5 @@
 #include "app/game_script_host.h"
 
-#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -100,10 +99,7 @@ void GameScriptHost::SetNetwork(bool online) {
 
 bool GameScriptHost::Screenshot(const std::string& path) {
   auto* render = platform::RenderSystem::Current();
-  if (!render) return false;
-  std::filesystem::path target(path);
-  if (!pictureFolder_.empty() && target.is_relative()) target = std::filesystem::path(pictureFolder_) / target;
-  return render->Screenshot(target.string());
+  return render && render->Screenshot(path);
 }
 
 }  // namespace app

@@ -15,8 +15,7 @@ class GameApp;
 
 class GameScriptHost final : public platform::script::ScriptHost {
  public:
-  // Relative screenshot paths go into `pictureFolder` when it is set.
-  GameScriptHost(GameApp& app, std::string pictureFolder) : app_(app), pictureFolder_(std::move(pictureFolder)) {}
+  explicit GameScriptHost(GameApp& app) : app_(app) {}
 
   void AdvanceFrame() override;
   std::string Press(const std::string& name) override;
@@ -33,7 +32,6 @@ class GameScriptHost final : public platform::script::ScriptHost {
   std::string PointerAt(const std::string& name, bool down);
 
   GameApp& app_;
-  std::string pictureFolder_;
 };
 
 }  // namespace app

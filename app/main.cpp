@@ -3,6 +3,7 @@
 
 #include "app/app_options.h"
 #include "app/game_app.h"
+#include "app/stop_signals.h"
 #include "version.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     std::fputs(app::Usage(), stdout);
     return 0;
   }
+  app::InstallStopSignals();
   app::GameApp game(parsed.options);
   return game.Run();
 }

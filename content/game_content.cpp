@@ -19,7 +19,7 @@
 namespace content {
 
 void RegisterSettingsDefaults(platform::Settings& settings) {
-  settings.RegisterDefaults("game", {{"startScene", "Home_halo"}});
+  settings.RegisterDefaults("game", {{"startScene", kOwnStartScene}});
   RegisterServicesSettings(settings);
 }
 
@@ -36,7 +36,7 @@ void RegisterGameContent(platform::Engine& engine, bool headless) {
   AddDeviceFeedback();
 }
 
-std::string StartScene() { return platform::Settings::Current().GetString("game.startScene", "Home_halo"); }
+std::string StartScene() { return platform::Settings::Current().GetString("game.startScene", kOwnStartScene); }
 
 void AddGameScriptHooks(platform::Engine& /*engine*/, platform::script::StateDump& dump,
                         platform::script::ScriptRunner& runner) {

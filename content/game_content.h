@@ -16,8 +16,10 @@ namespace content {
 
 void RegisterSettingsDefaults(platform::Settings& settings);
 void RegisterGameContent(platform::Engine& engine, bool headless);
-// The scene the game opens with.
+// The scene the game opens with (the setting `game.startScene`).
 std::string StartScene();
+// The game's own start, where the setting names no scene.
+inline constexpr const char* kOwnStartScene = "Home_halo";
 void AddGameScriptHooks(platform::Engine& engine, platform::script::StateDump& dump,
                         platform::script::ScriptRunner& runner);
 // The script `fizzmug --autoplay` plays; screenshots go into the data folder.

@@ -13,6 +13,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/device/desktop_android_bridge.h"
+#include "platform/script/script_numbers.h"
 #include "platform/script/script_runner.h"
 #include "platform/script/state_dump.h"
 #include "platform/sdk/fake_local_notifications.h"
@@ -144,6 +145,15 @@ std::string PermissionVerb(const std::string& what, const std::shared_ptr<HeldPe
   return "";
 }
 
+// A notification id: what the notification service hands out.
+constexpr platform::script::NumberLimits kNotificationId{1, INT_MAX, ""};
+
+std::string CheckStartupNumbers(const std::vector<std::string>& args) {
+  if (args.size() != 2 || args[0] != "opened-from") return "";
+  const std::string why = platform::script::CheckWhole(args[1], kNotificationId);
+  return why.empty() ? "" : "opened-from takes a notification id: " + why;
+}
+
 std::string StartupVerb(const platform::script::Command& c, const std::shared_ptr<HeldPermission>& held) {
   const std::string& what = c.args[0];
   const std::string arg = c.args.size() > 1 ? c.args[1] : "";
@@ -161,11 +171,11 @@ std::string StartupVerb(const platform::script::Command& c, const std::shared_pt
   }
   if (what == "permission") return PermissionVerb(arg, held);
   if (what == "opened-from") {
-    char* end = nullptr;
-    const long id = std::strtol(arg.c_str(), &end, 10);
-    if (arg.empty() || *end != '\0' || id <= 0) return "opened-from takes a notification id above 0";
+    std::string why;
+    const auto id = platform::script::ReadWhole(arg, kNotificationId, &why);
+    if (!id) return "opened-from takes a notification id: " + why;
     // The launch intent is fixed when the service is made: make it again.
-    platform::Settings::Current().Set("sdk.notifications.openedFromId", static_cast<int>(id));
+    platform::Settings::Current().Set("sdk.notifications.openedFromId", static_cast<int>(*id));
     sdk.SetNotifications(nullptr);
     return "";
   }
@@ -183,7 +193,7 @@ void AddStartupScriptHooks(platform::script::StateDump& dump, platform::script::
   runner.AddVerb({"sdk-startup", 1, 2,
                   "sdk-startup consent accept|decline | app-open close|click | permission ask|granted|denied | "
                   "opened-from ID"},
-                 [held](const platform::script::Command& c) { return StartupVerb(c, held); });
+                 [held](const platform::script::Command& c) { return StartupVerb(c, held); }, CheckStartupNumbers);
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "ads/ads_control.h"
 #include "analytics/attribution_helper.h"
 #include "content/shell/services_script_parts.h"
+#include "platform/script/script_numbers.h"
 #include "platform/script/script_runner.h"
 #include "platform/sdk/fake_analytics.h"
 #include "platform/sdk/fake_remote_config.h"
@@ -29,6 +30,16 @@ sdk::MediationAdInfo Info(sdk::MediationSdk& mediation, const char* unit) {
 }
 
 sdk::MediationError ScriptError(const char* what) { return {sdk::MediationError::kNoFill, what}; }
+
+// One impression earns far less than a dollar; a thousand is past any real one.
+constexpr platform::script::NumberLimits kImpressionRevenue{0, 1000, "US dollars"};
+
+// `sdk mediation impression FORMAT REVENUE`: the revenue, checked when the script is read.
+std::string CheckSdkNumbers(const std::vector<std::string>& args) {
+  if (args.size() != 4 || args[0] != "mediation" || args[1] != "impression" || args[3] == "none") return "";
+  const std::string why = platform::script::CheckNumber(args[3], kImpressionRevenue);
+  return why.empty() ? "" : "revenue must be a number or none: " + why;
+}
 
 // Each delivers the current form of a report and then its legacy form, as a backend does.
 using Delivery = std::function<void(sdk::MediationSdk&)>;
@@ -164,11 +175,10 @@ std::string Mediation(const Command& c) {
     impression.country = "US";
     const std::string revenue = c.args.size() == 4 ? c.args[3] : "0.01";
     if (revenue != "none") {
-      try {
-        impression.revenue = std::stod(revenue);
-      } catch (const std::exception&) {
-        return "revenue must be a number or none, not '" + revenue + "'";
-      }
+      std::string why;
+      const auto value = platform::script::ReadNumber(revenue, kImpressionRevenue, &why);
+      if (!value) return "revenue must be a number or none: " + why;
+      impression.revenue = *value;
     }
     mediation.Reports().impressionDataReady.Emit(impression);
     mediation.Reports().legacy.impressionSuccess.Emit(impression);
@@ -285,7 +295,7 @@ std::string Ad(const Command& c) {
 }  // namespace
 
 void AddServicesVerbs(platform::script::ScriptRunner& runner) {
-  runner.AddVerb({"sdk", 2, 4, "sdk mediation|analytics|remoteConfig WHAT [ARGS]"}, Sdk);
+  runner.AddVerb({"sdk", 2, 4, "sdk mediation|analytics|remoteConfig WHAT [ARGS]"}, Sdk, CheckSdkNumbers);
   runner.AddVerb({"ad", 1, 2, "ad close|click|banner|request KIND|gate on|off|resume-gate on|off"}, Ad);
 }
 

@@ -3,6 +3,7 @@
 
 #include "fuzz/checks/reader_checks.h"
 #include "platform/script/expectation.h"
+#include "platform/script/script_numbers.h"
 #include "platform/script/script_parser.h"
 
 namespace fuzz {
@@ -73,6 +74,15 @@ std::string CheckScript(Bytes bytes) {
     const int argc = static_cast<int>(c.args.size());
     if (!shape || argc < shape->minArgs || (shape->maxArgs >= 0 && argc > shape->maxArgs))
       return "line " + std::to_string(c.line) + " was read though its verb or arguments are wrong";
+
+    // A number the checked reader takes is finite and inside its limits.
+    for (const std::string& a : c.args) {
+      using namespace platform::script;
+      if (auto v = ReadNumber(a, kSeconds); v && !(*v >= 0 && *v <= kMaxScriptSeconds))
+        return "'" + a + "' read as a number out of its range on line " + std::to_string(c.line);
+      if (auto n = ReadWhole(a, kStoreInt); n && (*n < INT_MIN || *n > INT_MAX))
+        return "'" + a + "' read as a whole number out of its range on line " + std::to_string(c.line);
+    }
 
     if ((c.verb == "expect" || c.verb == "until") && platform::script::IsKnownOperator(c.args[1])) {
       const auto same = platform::script::Check(Dump(), c.args[0], "==", c.args[2]);

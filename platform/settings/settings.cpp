@@ -1,6 +1,7 @@
 #include "platform/settings/settings.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -98,16 +99,29 @@ void Settings::RegisterDefaults(const std::string& section, const json& values) 
 }
 
 bool Settings::LoadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  auto refuse = [this](auto&&... why) {
+    Log::Error("settings: ", why..., "; using the built-in defaults");
+    file_ = json::object();
+    Rebuild();
+    return false;
+  };
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (status.type() == std::filesystem::file_type::not_found) {
     Log::Warn("settings: no settings file at ", path, "; using the built-in defaults");
     file_ = json::object();
     Rebuild();
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return LoadText(text.str(), path);
+  if (ec || !std::filesystem::is_regular_file(status)) return refuse(path, " is not a regular file");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return refuse("cannot read ", path);
+  // Read at most one byte past the cap: a huge file costs no more than that.
+  std::string text(kMaxFileBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > kMaxFileBytes) return refuse(path, " is larger than ", kMaxFileBytes / 1024, " KiB");
+  return LoadText(text, path);
 }
 
 bool Settings::LoadText(const std::string& text, const std::string& origin) {

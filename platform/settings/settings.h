@@ -7,7 +7,8 @@
 //   settings file, then the built-in defaults that each service registers for
 //   its own section. Objects merge across layers key by key; any other value
 //   replaces the one below it.
-// - A missing or malformed file is logged and the defaults are used. A value
+// - A missing or malformed file, one over kMaxFileBytes, or a path that is
+//   not a regular file is logged and the defaults are used. A value
 //   of the wrong type in the file is logged once and the default is read.
 // - A key nobody registered reads as the caller's fallback (logged once).
 // - One Settings per Engine, installed as a System (Settings::Of). Main thread.
@@ -29,6 +30,10 @@ class Settings final : public System {
   // A file nested deeper than this (objects and arrays, the file's own object
   // being the first level) is malformed: merging it would run the stack dry.
   static constexpr int kMaxDepth = 100;
+  // A settings file is a few KiB; one past this is refused unread, as a file
+  // that is not a regular file is (a fifo would hold the start for ever, a
+  // device would never end).
+  static constexpr size_t kMaxFileBytes = 1 << 20;
 
   // The engine's settings, installed on first use.
   static Settings& Of(Engine& engine);
@@ -38,8 +43,9 @@ class Settings final : public System {
   // into the defaults. Later registrations of the same key win.
   void RegisterDefaults(const std::string& section, const nlohmann::json& values);
 
-  // Replaces the file layer with the file's contents. Missing or malformed:
-  // logged, the file layer is emptied, false is returned.
+  // Replaces the file layer with the file's contents. Missing, malformed,
+  // too large or not a regular file: logged, the file layer is emptied,
+  // false is returned.
   bool LoadFile(const std::string& path);
   // Same, from text; `origin` names the source in log lines.
   bool LoadText(const std::string& text, const std::string& origin);

@@ -35,6 +35,12 @@ TEST(AppOptions, RejectsWhatItCannotUse) {
   EXPECT_NE(Parse({"--frames"}).error, "");
   EXPECT_NE(Parse({"--frames", "ten"}).error, "");
   EXPECT_NE(Parse({"--frames", "-3"}).error, "");
+  // Past what the option is stored in: these wrapped to a negative or small count.
+  EXPECT_NE(Parse({"--frames", "2147483648"}).error, "");
+  EXPECT_NE(Parse({"--frames", "99999999999999999999999"}).error, "");
+  EXPECT_NE(Parse({"--seed", "4294967296"}).error, "");
+  EXPECT_NE(Parse({"--classic", "2147483648"}).error, "");
+  EXPECT_EQ(Parse({"--frames", "2147483647", "--seed", "4294967295"}).error, "");
   EXPECT_NE(Parse({"--fly"}).error, "");
   EXPECT_NE(Parse({"--autoplay", "--script", "x.txt"}).error, "");
   EXPECT_NE(Parse({"--drink"}).error, "");

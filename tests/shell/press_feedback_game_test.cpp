@@ -43,9 +43,10 @@ class PressFeedbackGame : public ::testing::Test {
     options.dataDir = data_.Path();
     options.seed = 7;
     app_ = std::make_unique<app::GameApp>(options);
-    host_ = std::make_unique<app::GameScriptHost>(*app_, data_.Path());
+    host_ = std::make_unique<app::GameScriptHost>(*app_);
     dump_ = std::make_unique<script::StateDump>(app_->Engine());
     runner_ = std::make_unique<script::ScriptRunner>(app_->Engine(), *host_, *dump_);
+    runner_->OutputFolder(data_.Path());
     content::AddGameScriptHooks(app_->Engine(), *dump_, *runner_);
   }
   ~PressFeedbackGame() override {

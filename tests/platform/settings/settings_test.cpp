@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -92,6 +93,40 @@ TEST_F(SettingsTest, MissingOrMalformedFileFallsBackToDefaults) {
     EXPECT_FALSE(loaded);
     EXPECT_FLOAT_EQ(settings.GetFloat("ads.fill_rate"), 0.8f);
     EXPECT_EQ(warnings.size(), 1u);
+  }
+}
+
+// A valid file of 50 MB took seconds and gigabytes to start; the cap refuses
+// it after reading one byte past 1 MiB. A file right at the cap loads.
+TEST_F(SettingsTest, AFileOverTheCapIsRefusedAndTheDefaultsAreUsed) {
+  auto fileOf = [](size_t bytes) {
+    const std::string head = R"({"ads": {"fill_rate": 0.1}, "padding": ")", tail = "\"}";
+    return head + std::string(bytes - head.size() - tail.size(), 'x') + tail;
+  };
+  ASSERT_TRUE(settings.LoadFile(WriteFile(fileOf(Settings::kMaxFileBytes))));
+  EXPECT_FLOAT_EQ(settings.GetFloat("ads.fill_rate"), 0.1f);
+  warnings.clear();
+  EXPECT_FALSE(settings.LoadFile(WriteFile(fileOf(Settings::kMaxFileBytes + 1))));
+  EXPECT_FLOAT_EQ(settings.GetFloat("ads.fill_rate"), 0.8f);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("is larger than 1024 KiB; using the built-in defaults"), std::string::npos) << warnings[0];
+}
+
+// A fifo held the start for ever (nothing ever writes to it) and a device
+// never ends; neither is read.
+TEST_F(SettingsTest, APathThatIsNotARegularFileIsRefused) {
+  const std::string fifo = engine.Files().FullPath("settings.fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string folder = engine.Files().FullPath("settings.d");
+  std::filesystem::create_directory(folder);
+  for (const std::string& path : {fifo, folder, std::string("/dev/zero")}) {
+    SCOPED_TRACE(path);
+    ASSERT_TRUE(settings.LoadText(R"({"ads": {"fill_rate": 0.1}})", "good"));
+    warnings.clear();
+    EXPECT_FALSE(settings.LoadFile(path));
+    EXPECT_FLOAT_EQ(settings.GetFloat("ads.fill_rate"), 0.8f);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(path + " is not a regular file"), std::string::npos) << warnings[0];
   }
 }
 
