@@ -11,6 +11,7 @@
 #include "platform/core/game_object.h"
 #include "platform/log/log.h"
 #include "platform/sdk/mediation_sdk.h"
+#include "platform/sdk/revenue_text.h"
 #include "platform/sdk/sdk_services.h"
 
 namespace sdk = platform::sdk;
@@ -322,7 +323,7 @@ void AdsManager::OnInterstitialOpened() {
 
 void AdsManager::OnInterstitialShowSucceeded(const sdk::MediationAdInfo& info) {
   ShowMessage("interstitial shown by " + info.adNetwork + ", revenue " +
-              (info.revenue ? std::to_string(*info.revenue) : std::string("unknown")));
+              (info.revenue ? sdk::RevenueText(*info.revenue) : std::string("unknown")));
 }
 
 void AdsManager::OnInterstitialShowFailed(const sdk::MediationError& error) {

@@ -114,6 +114,9 @@ TEST_F(AppOpenAdManagerTest, PaidReportGoesToAnalyticsAndAttribution) {
   // Single precision widened: the text is the double's shortest form.
   EXPECT_EQ(revenue->args[4], json::parse(R"([["ad_platform","mobile_ads_word"],["value","0.014999999664723873"],)"
                                           R"(["currency","EUR"]])"));
+  // Small values too stay plain decimal (the shortest form would be "4.999999873689376e-05").
+  ad->Reports().paid.Emit(sdk::AdValue{50, "EUR", sdk::AdValue::Precision::Estimated});
+  EXPECT_EQ(attribution->Calls().Last("LogAdRevenue")->args[4][1], json::array({"value", "0.00004999999873689376"}));
 }
 
 TEST_F(AppOpenAdManagerTest, ReportsOfAnAdFromAnEarlierProcessAreDropped) {

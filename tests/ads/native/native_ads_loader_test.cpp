@@ -158,6 +158,8 @@ TEST_F(NativeAdsLoaderTest, EveryPaidImpressionIsReportedToAnalyticsAndAttributi
       {2000, "USD", true, static_cast<double>(0.002f), "0.0020000000949949026"},
       {1234567, "EUR", true, static_cast<double>(1.234567f), "1.2345670461654663"},
       {0, "JPY", false, 0.0, "0"},
+      // Plain decimal: the shortest form of this one is "4.999999873689376e-05".
+      {50, "USD", true, static_cast<double>(0.00005f), "0.00004999999873689376"},
   };
   NativeAdsLoader* loader = MakeLoader({Slot("unit-a")});
   engine.RunFrames(1);
