@@ -47,6 +47,14 @@ sdk::BannerPosition BannerPositionFrom(const std::string& text) {
   return sdk::BannerPosition::Bottom;
 }
 
+// A configured number that makes no sense for its field gives the code default.
+int SensibleSetting(const Settings& settings, const char* key, bool (*sensible)(double), int fallback) {
+  const int value = settings.GetInt(key, fallback);
+  if (sensible(value)) return value;
+  Log::Warn("settings: '", key, "' = ", value, " is out of range; using ", fallback);
+  return fallback;
+}
+
 template <class T>
 T* Service(GameObject* parent, const char* name) {
   return GameObject::Create(name, parent)->AddComponent<T>();
@@ -84,10 +92,12 @@ void InstallGameServices(Engine& engine, bool headless) {
 
   auto* remote = Service<RemoteConfigControl>(root, "RemoteConfigControl");
   remote->is_ads = settings.GetBool("ads.enabled", true);
-  remote->ads_interval = settings.GetInt("remoteConfig.ads_interval", RemoteConfigControl::kDefaultAdsInterval);
+  remote->ads_interval = SensibleSetting(settings, "remoteConfig.ads_interval", RemoteConfigControl::SensibleAdsInterval,
+                                         RemoteConfigControl::kDefaultAdsInterval);
   remote->resume_ads = settings.GetBool("remoteConfig.resume_ads", false);
   remote->rating_popup = settings.GetBool("remoteConfig.rating_popup", false);
-  remote->rating_location = settings.GetInt("remoteConfig.rating_location", 2);
+  remote->rating_location =
+      SensibleSetting(settings, "remoteConfig.rating_location", RemoteConfigControl::SensibleRatingLocation, 2);
   remote->show_open_ads = settings.GetBool("remoteConfig.show_open_ads", false);
   remote->show_open_ads_first_open = settings.GetBool("remoteConfig.show_open_ads_first_open", false);
 

@@ -135,4 +135,18 @@ expect ads.banner.visible == false
             0);
 }
 
+TEST_F(Services, ConfiguredRemoteNumbersOutOfRangeGiveTheCodeDefaults) {
+  platform::Settings::Of(engine).LoadText(
+      R"({"remoteConfig": {"ads_interval": -7, "rating_location": -3}})", "test settings");
+  Install(true);
+  EXPECT_EQ(Run("expect remoteConfig.ads_interval == 25\nexpect remoteConfig.rating_location == 2\n"), 0);
+}
+
+TEST_F(Services, ConfiguredRemoteNumbersInRangeAreTheSceneValues) {
+  platform::Settings::Of(engine).LoadText(R"({"remoteConfig": {"ads_interval": 0, "rating_location": 4}})",
+                                          "test settings");
+  Install(true);
+  EXPECT_EQ(Run("expect remoteConfig.ads_interval == 0\nexpect remoteConfig.rating_location == 4\n"), 0);
+}
+
 }  // namespace
