@@ -43,6 +43,10 @@ std::string AppOpenAdManager::test_Key() {
 
 void AppOpenAdManager::LoadAOA() {
   if (!AdsActive) return;
+  if (!Sdk().MobileAds().Started()) {
+    platform::Log::Info("app-open: the mobile-ads SDK has not been started (consent); nothing asked for");
+    return;
+  }
   DestroyAppOpenAd();
   const std::string unit = isEnableTest ? test_Key() : ID_TIER_1();
   platform::Log::Info("app-open: loading tier ", tierIndex, " ", unit);

@@ -77,6 +77,8 @@ Json AdsSection() {
                     {"rewarded", manager ? manager->rewardedRetryAttempt : 0},
                     {"banner", manager ? manager->bannerRetryAttempt : 0}};
   out["interCount"] = PlayerPrefsSave::interCount();
+  const platform::sdk::MobileAdsSdk& mobileAds = services.MobileAds();
+  out["mobileAds"] = {{"started", mobileAds.Started()}, {"requestsBeforeStart", mobileAds.RequestsBeforeStart()}};
   out["requests"] = {{"interstitial", requests.interstitials},
                      {"continued", requests.continued},
                      {"rewarded", requests.rewarded},

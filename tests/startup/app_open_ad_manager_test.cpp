@@ -16,6 +16,8 @@ namespace {
 
 class AppOpenAdManagerTest : public LaunchTest {
  protected:
+  AppOpenAdManagerTest() { mobileAds->SetStarted(true); }  // as the consent step leaves it
+
   AppOpenAdManager& Ads() { return AppOpenAdManager::Instance(); }
 
   // Loads an ad and hands it over; returns it.
@@ -41,6 +43,18 @@ TEST_F(AppOpenAdManagerTest, LoadsForTheConfiguredUnitAndAnnouncesTheResult) {
   EXPECT_EQ(mobileAds->Calls().Last("LoadAppOpenAd")->args, json::array({"unit-test"}));
   EXPECT_TRUE(Ads().IsAdAvailable());
   EXPECT_EQ(Posted().back(), "OnLoadSuccessAOA:true");
+}
+
+TEST_F(AppOpenAdManagerTest, NothingIsAskedForBeforeTheMobileAdsSdkHasStarted) {
+  mobileAds->SetStarted(false);
+  Ads().LoadAOA();
+  Ads().ShowAdIfAvailable();
+  EXPECT_EQ(mobileAds->Calls().Count("LoadAppOpenAd"), 0u);
+  EXPECT_EQ(mobileAds->RequestsBeforeStart(), 0u);
+  EXPECT_TRUE(Posted().empty()) << "no load, so no load result either";
+  mobileAds->SetStarted(true);
+  Ads().LoadAOA();
+  EXPECT_EQ(mobileAds->Calls().Count("LoadAppOpenAd"), 1u);
 }
 
 TEST_F(AppOpenAdManagerTest, ANewLoadReleasesTheLoadedAd) {
