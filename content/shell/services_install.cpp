@@ -24,6 +24,11 @@ const nlohmann::json& AdsDefaults() {
       {"enabled", true},                   // RemoteConfigControl.is_ads
       {"interstitialWaitSeconds", 0.5},    // AdsManager.timeWaitShow
       {"announceInterstitialWait", true},  // AdsManager.showUIWaitAds
+      // AdsManager.interstitialOpenTimeout / interstitialCloseTimeout: real
+      // seconds a silent ad network may hold the game before the show counts
+      // as failed (not yet opened / opened and not yet closed).
+      {"interstitialOpenTimeoutSeconds", AdsManager::kDefaultOpenTimeout},
+      {"interstitialCloseTimeoutSeconds", AdsManager::kDefaultCloseTimeout},
       {"bannerPosition", "bottom"},
   };
   return defaults;
@@ -45,6 +50,14 @@ sdk::BannerPosition BannerPositionFrom(const std::string& text) {
   if (text == "top") return sdk::BannerPosition::Top;
   if (text != "bottom") Log::Warn("settings: 'ads.bannerPosition' is '", text, "', not top or bottom; using bottom");
   return sdk::BannerPosition::Bottom;
+}
+
+// A time-out that is not positive would hold the game forever: the default instead.
+float PositiveSetting(const Settings& settings, const char* key, float fallback) {
+  const float value = settings.GetFloat(key, fallback);
+  if (value > 0) return value;
+  Log::Warn("settings: '", key, "' must be more than 0 seconds; using ", fallback);
+  return fallback;
 }
 
 // A configured number that makes no sense for its field gives the code default.
@@ -109,6 +122,10 @@ void InstallGameServices(Engine& engine, bool headless) {
     ads->timeWaitShow = 0;
   }
   ads->showUIWaitAds = settings.GetBool("ads.announceInterstitialWait", true);
+  ads->interstitialOpenTimeout =
+      PositiveSetting(settings, "ads.interstitialOpenTimeoutSeconds", AdsManager::kDefaultOpenTimeout);
+  ads->interstitialCloseTimeout =
+      PositiveSetting(settings, "ads.interstitialCloseTimeoutSeconds", AdsManager::kDefaultCloseTimeout);
   ads->bannerPosition = BannerPositionFrom(settings.GetString("ads.bannerPosition", "bottom"));
   Service<AdsControl>(root, "AdsControl");
 
