@@ -119,8 +119,8 @@ platform::Routine RemoteConfigControl::RefrectProperties() {
   resume_ads = PublishedSwitch("resume_ads", service.GetValue("resume_ads"), resume_ads);
   rating_popup = PublishedSwitch("rating_popup", service.GetValue("rating_popup"), rating_popup);
   show_open_ads = PublishedSwitch("show_open_ads", service.GetValue("show_open_ads"), show_open_ads);
-  show_open_ads_first_open =
-      PublishedSwitch("show_open_ads_first_open", service.GetValue("show_open_ads_first_open"), show_open_ads_first_open);
+  show_open_ads_first_open = PublishedSwitch("show_open_ads_first_open", service.GetValue("show_open_ads_first_open"),
+                                             show_open_ads_first_open);
   rating_location =
       PublishedNumber("rating_location", service.GetValue("rating_location"), SensibleRatingLocation, rating_location);
   isDataFetched = true;
