@@ -11,6 +11,7 @@
 #include "platform/core/game_object.h"
 #include "platform/log/log.h"
 #include "platform/sdk/mediation_sdk.h"
+#include "platform/sdk/revenue_text.h"
 #include "platform/sdk/sdk_services.h"
 
 namespace sdk = platform::sdk;
@@ -23,6 +24,8 @@ constexpr float kReloadSeconds = 0.5f;
 void Run(const AdsManager::Continuation& continuation) {
   if (continuation) continuation();
 }
+
+double RealNow() { return platform::Engine::Current().GetTime().RealTimeSinceStart(); }
 
 }  // namespace
 
@@ -81,6 +84,10 @@ void AdsManager::Start() {
   LoadInterstitial();
   InitializeRewardedAds();
   InitializeBannerAds();
+}
+
+void AdsManager::Update() {
+  if (interstitialUnderWay_ && RealNow() >= showDeadline_) OnInterstitialTimedOut();
 }
 
 void AdsManager::TryInitAndRequestAd() {
@@ -258,6 +265,7 @@ void AdsManager::ShowAdUnit(Continuation actionDone) {
       if (actionDone) actionFullAds.push_back(std::move(actionDone));
       interstitialUnderWay_ = true;
       isAdsShowing = true;
+      ArmShowTimeout(interstitialOpenTimeout, kDefaultOpenTimeout);
       mediation.ShowInterstitial("");
     } else {
       Run(actionDone);
@@ -269,6 +277,24 @@ void AdsManager::ShowAdUnit(Continuation actionDone) {
     // No report will come for a show that never started.
     RunAttached();
   }
+}
+
+void AdsManager::ArmShowTimeout(float seconds, float fallback) {
+  // A value that is no number or not positive would hold the continuations forever.
+  showDeadline_ = RealNow() + (seconds > 0 ? seconds : fallback);
+}
+
+double AdsManager::InterstitialSecondsLeft() const {
+  return interstitialUnderWay_ ? std::max(0.0, showDeadline_ - RealNow()) : 0.0;
+}
+
+void AdsManager::OnInterstitialTimedOut() {
+  ++interstitialTimeouts_;
+  ShowMessage("interstitial: the ad network sent no report in time; counted as failed to show");
+  // As a show-failed report: the continuations run now, the pacing clock stays.
+  StartFasleIsShowing();
+  RunAttached();
+  Invoke("LoadInterstitial", kReloadSeconds, [this] { LoadInterstitial(); });
 }
 
 void AdsManager::RunAttached() {
@@ -309,6 +335,8 @@ void AdsManager::OnInterstitialLoadFailed(const sdk::MediationError& error) {
 }
 
 void AdsManager::OnInterstitialOpened() {
+  // On screen now: the player may watch it to its end.
+  if (interstitialUnderWay_) ArmShowTimeout(interstitialCloseTimeout, kDefaultCloseTimeout);
   AttributionHelper::LogEvent("af_inters_displayed");
   const int interCount = PlayerPrefsSave::interCount() + 1;
   PlayerPrefsSave::interCount(interCount);
@@ -322,7 +350,7 @@ void AdsManager::OnInterstitialOpened() {
 
 void AdsManager::OnInterstitialShowSucceeded(const sdk::MediationAdInfo& info) {
   ShowMessage("interstitial shown by " + info.adNetwork + ", revenue " +
-              (info.revenue ? std::to_string(*info.revenue) : std::string("unknown")));
+              (info.revenue ? sdk::RevenueText(*info.revenue) : std::string("unknown")));
 }
 
 void AdsManager::OnInterstitialShowFailed(const sdk::MediationError& error) {

@@ -15,6 +15,13 @@
 // order), or runs at once when no ad is ready. Each runs exactly once; a
 // report with nothing attached runs nothing.
 //
+// A backend that stays silent cannot hold them forever: an interstitial
+// that has not opened interstitialOpenTimeout seconds after its show was
+// asked for, or has not closed interstitialCloseTimeout seconds after it
+// opened, counts as failed to show (real time: the ad and the player's
+// patience run on the wall clock, whatever the game's time scale). A report
+// of that ad that comes later finds nothing attached and runs nothing.
+//
 // Rules:
 // - The first driver created is the live one; a later one destroys its own
 //   object when it is created.
@@ -59,6 +66,12 @@ class AdsManager : public platform::Component {
   std::string MediationAppKey;
   float timeWaitShow = 0;      // seconds between the decision and the show
   bool showUIWaitAds = false;  // announce that wait on the event bus
+  // Real seconds a backend has to open an interstitial it was asked to show,
+  // and an opened one to close, before the show counts as failed.
+  static constexpr float kDefaultOpenTimeout = 5;
+  static constexpr float kDefaultCloseTimeout = 90;
+  float interstitialOpenTimeout = kDefaultOpenTimeout;
+  float interstitialCloseTimeout = kDefaultCloseTimeout;
   platform::sdk::BannerPosition bannerPosition = platform::sdk::BannerPosition::Bottom;
 
   // Rewarded watch time since the last interstitial closed, and when the
@@ -102,9 +115,14 @@ class AdsManager : public platform::Component {
   size_t PendingContinuations() const { return actionFullAds.size(); }
   // An interstitial was asked for and has not closed or failed yet.
   bool InterstitialUnderWay() const { return interstitialUnderWay_; }
+  // Real seconds until the interstitial under way counts as failed (0 when none is).
+  double InterstitialSecondsLeft() const;
+  // Interstitials that counted as failed because their backend fell silent.
+  int InterstitialTimeouts() const { return interstitialTimeouts_; }
 
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
@@ -135,6 +153,8 @@ class AdsManager : public platform::Component {
   platform::Routine DelayShowAdUnit(uint64_t ticket);
   void ShowAdUnit(Continuation actionDone);
   void RunAttached();
+  void ArmShowTimeout(float seconds, float fallback);
+  void OnInterstitialTimedOut();
   void FlushWaiting();
   platform::Routine FasleIsShowing();
   void StartFasleIsShowing();
@@ -165,6 +185,8 @@ class AdsManager : public platform::Component {
   std::vector<Waiting> waiting_;
   uint64_t lastTicket_ = 0;
   bool interstitialUnderWay_ = false;
+  double showDeadline_ = 0;  // real time
+  int interstitialTimeouts_ = 0;
   // The backend the handlers are subscribed to, to take them off again.
   platform::sdk::MediationSdk* subscribedSdk_ = nullptr;
   std::vector<Subscription> subscriptions_;

@@ -1,4 +1,5 @@
 // AdsManager: rewarded video, banner and revenue reporting.
+#include <cmath>
 #include <exception>
 
 #include "ads/ads_manager.h"
@@ -228,8 +229,13 @@ void AdsManager::OnBannerClicked() { isPressBanner = true; }
 
 void AdsManager::OnImpressionDataReady(const sdk::MediationImpression& impression) {
   ShowMessage("impression: " + impression.Describe());
-  // Without a revenue there is nothing to report to either service.
+  // Without a revenue there is nothing to report to either service; one that
+  // is not a finite number (a broken report) is no revenue either.
   if (!impression.revenue) return;
+  if (!std::isfinite(*impression.revenue)) {
+    platform::Log::Warn("ads: impression revenue is not a number; reported to neither service");
+    return;
+  }
   TrackAdRevenue(impression);
 }
 

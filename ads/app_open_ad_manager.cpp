@@ -1,12 +1,12 @@
 #include "ads/app_open_ad_manager.h"
 
-#include <charconv>
 #include <vector>
 
 #include "core/event_dispatcher.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/sdk/app_open_ad.h"
+#include "platform/sdk/revenue_text.h"
 #include "platform/sdk/sdk_services.h"
 #include "platform/sdk/sdk_setting_keys.h"
 #include "platform/settings/settings.h"
@@ -19,13 +19,6 @@ std::shared_ptr<AppOpenAdManager>& Slot() {
 }
 
 platform::sdk::SdkServices& Sdk() { return platform::sdk::SdkServices::Of(platform::Engine::Current()); }
-
-// The shortest text that reads back as the same double.
-std::string DecimalText(double value) {
-  char buffer[64];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return ec == std::errc() ? std::string(buffer, end) : std::to_string(value);
-}
 
 }  // namespace
 
@@ -50,6 +43,10 @@ std::string AppOpenAdManager::test_Key() {
 
 void AppOpenAdManager::LoadAOA() {
   if (!AdsActive) return;
+  if (!Sdk().MobileAds().Started()) {
+    platform::Log::Info("app-open: the mobile-ads SDK has not been started (consent); nothing asked for");
+    return;
+  }
   DestroyAppOpenAd();
   const std::string unit = isEnableTest ? test_Key() : ID_TIER_1();
   platform::Log::Info("app-open: loading tier ", tierIndex, " ", unit);
@@ -140,6 +137,6 @@ void AppOpenAdManager::OnAdPaid(const std::shared_ptr<platform::sdk::AppOpenAd>&
   revenue.revenue = value;
   revenue.currencyCode = adValue.currencyCode;
   sdk.Attribution().LogAdRevenue(revenue, {{"ad_platform", platformWord},
-                                           {"value", DecimalText(value)},
+                                           {"value", platform::sdk::RevenueText(value)},
                                            {"currency", adValue.currencyCode}});
 }

@@ -9,6 +9,9 @@
 // - AdsActive is true at process start; the home screen clears it a second
 //   after it first appears, and from then on LoadAOA does nothing: app-open
 //   ads belong to the loading sequence only.
+// - LoadAOA asks for nothing before the mobile-ads SDK has started: the
+//   consent step starts it, and asks for the first ad, only when the
+//   player's answer allows ads.
 // - The SDK's completions and reports arrive on the main thread; they reach
 //   the manager through a weak link, so a report for an ad of a manager that
 //   has been replaced (a new process in tests) is dropped.

@@ -1,6 +1,5 @@
 #include "ads/mediation_helper.h"
 
-#include <charconv>
 #include <optional>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "platform/device/android_bridge.h"
 #include "platform/log/log.h"
 #include "platform/sdk/mediation_sdk.h"
+#include "platform/sdk/revenue_text.h"
 #include "platform/sdk/sdk_services.h"
 #include "platform/sdk/sdk_setting_keys.h"
 #include "platform/settings/settings.h"
@@ -28,10 +28,7 @@ void Run(const MediationHelper::Callback& callback) {
 }
 
 std::string RevenueText(const std::optional<double>& revenue) {
-  if (!revenue) return "";
-  char buffer[64];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, *revenue);
-  return ec == std::errc() ? std::string(buffer, end) : std::to_string(*revenue);
+  return revenue ? sdk::RevenueText(*revenue) : std::string();
 }
 
 }  // namespace

@@ -1,24 +1,13 @@
 #include "ads/native_ad_revenue.h"
 
-#include <charconv>
 #include <string>
 #include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/sdk/ad_value.h"
 #include "platform/sdk/native_ad.h"
+#include "platform/sdk/revenue_text.h"
 #include "platform/sdk/sdk_services.h"
-
-namespace {
-
-// The shortest text that reads back as the same double.
-std::string DecimalText(double value) {
-  char buffer[64];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return ec == std::errc() ? std::string(buffer, end) : std::to_string(value);
-}
-
-}  // namespace
 
 double NativeAdRevenueValue(const platform::sdk::AdValue& value) {
   // Single precision first: the revenue has always been reported that way,
@@ -49,5 +38,5 @@ void ReportNativeAdRevenue(const platform::sdk::NativeAd& ad, const platform::sd
   revenue.revenue = value;
   revenue.currencyCode = adValue.currencyCode;
   services.Attribution().LogAdRevenue(
-      revenue, {{"ad_platform", platformWord}, {"value", DecimalText(value)}, {"currency", adValue.currencyCode}});
+      revenue, {{"ad_platform", platformWord}, {"value", sdk::RevenueText(value)}, {"currency", adValue.currencyCode}});
 }

@@ -20,6 +20,8 @@ namespace {
 
 int64_t ThisFrame() { return platform::Engine::Current().GetTime().FrameCount(); }
 
+sdk::MobileAdsSdk& MobileAds() { return sdk::SdkServices::Of(platform::Engine::Current()).MobileAds(); }
+
 }  // namespace
 
 InfoNative* NativeAdsLoader::FindSlot(const std::string& id) {
@@ -52,12 +54,17 @@ void NativeAdsLoader::Start() {
 void NativeAdsLoader::RequestLoad(const InfoNative& info) {
   const std::string id = info.IdNative;  // `info` may be a slot that a report changes
   Requests& requests = requests_[id];
-  requests.lastFrame = ThisFrame();
   requests.retryDue = false;
+  if (!MobileAds().Started()) {
+    if (!requests.waitingForStart) platform::Log::Info("native ads: ", id, " waits for the mobile-ads SDK to start");
+    requests.waitingForStart = true;
+    return;
+  }
+  requests.waitingForStart = false;
+  requests.lastFrame = ThisFrame();
 
   // The SDK keeps the loader alive until its one report is out.
-  std::shared_ptr<sdk::NativeAdLoader> loader =
-      sdk::SdkServices::Of(platform::Engine::Current()).MobileAds().CreateNativeAdLoader(id);
+  std::shared_ptr<sdk::NativeAdLoader> loader = MobileAds().CreateNativeAdLoader(id);
   if (!loader) {
     platform::Log::Error("native ads: the SDK made no loader for ", id);
     return;
@@ -120,16 +127,22 @@ size_t NativeAdsLoader::RetriesDue() const {
       std::count_if(requests_.begin(), requests_.end(), [](const auto& entry) { return entry.second.retryDue; }));
 }
 
+size_t NativeAdsLoader::WaitingForStart() const {
+  return static_cast<size_t>(std::count_if(requests_.begin(), requests_.end(),
+                                           [](const auto& entry) { return entry.second.waitingForStart; }));
+}
+
 void NativeAdsLoader::RetryDueSlots() {
   const int64_t now = ThisFrame();
+  const bool started = MobileAds().Started();
   std::vector<std::string> due;
   for (const auto& [id, requests] : requests_)
-    if (requests.retryDue && requests.lastFrame < now) due.push_back(id);
+    if ((requests.retryDue && requests.lastFrame < now) || (requests.waitingForStart && started)) due.push_back(id);
   for (const std::string& id : due) {
     if (const InfoNative* slot = FindSlot(id))
       RequestLoad(*slot);
     else
-      requests_[id].retryDue = false;  // the slot was taken out meanwhile
+      requests_[id] = {};  // the slot was taken out meanwhile
   }
 }
 

@@ -11,6 +11,10 @@
 //   the frame of its own request (an SDK that fails inside the call, or
 //   several reports at once) is retried on the next frame, so a network that
 //   always fails costs one request per frame and slot, not a spinning loop.
+// - Nothing is asked for before the mobile-ads SDK has started: the consent
+//   step starts it only when the player's answer allows ads, and never in a
+//   launch whose form failed. A request made before waits for the start
+//   (checked every frame) and goes out on the frame the SDK has started.
 // - Per-frame drawing stops once every slot has an ad (isLoadedAll).
 // - While active it listens to RemoveEventPaid, which takes the paid
 //   handlers off every ad it has hooked.
@@ -49,6 +53,8 @@ class NativeAdsLoader : public platform::Component {
 
   // Slots waiting for their next-frame retry (state dumps, tests).
   size_t RetriesDue() const;
+  // Slots whose request waits for the mobile-ads SDK to start.
+  size_t WaitingForStart() const;
 
   void Awake() override;
   void OnEnable() override;
@@ -65,6 +71,7 @@ class NativeAdsLoader : public platform::Component {
   struct Requests {
     int64_t lastFrame = -1;
     bool retryDue = false;
+    bool waitingForStart = false;
   };
 
   InfoNative* FindSlot(const std::string& id);

@@ -24,7 +24,15 @@ void NativeAdsSingleLoader::Start() {
 void NativeAdsSingleLoader::OnDisable() { adLoader_.reset(); }
 
 void NativeAdsSingleLoader::RequestLoad() {
-  adLoader_ = sdk::SdkServices::Of(platform::Engine::Current()).MobileAds().CreateNativeAdLoader(_infoNative.IdNative);
+  sdk::MobileAdsSdk& mobileAds = sdk::SdkServices::Of(platform::Engine::Current()).MobileAds();
+  if (!mobileAds.Started()) {
+    if (!waitingForStart_)
+      platform::Log::Info("native ads: ", _infoNative.IdNative, " waits for the mobile-ads SDK to start");
+    waitingForStart_ = true;
+    return;
+  }
+  waitingForStart_ = false;
+  adLoader_ = mobileAds.CreateNativeAdLoader(_infoNative.IdNative);
   if (!adLoader_) {
     platform::Log::Error("native ads: the SDK made no loader for ", _infoNative.IdNative);
     return;
@@ -58,6 +66,7 @@ void NativeAdsSingleLoader::HandleNativeAdPaid(const sdk::NativeAd& sender, cons
 }
 
 void NativeAdsSingleLoader::Update() {
+  if (waitingForStart_ && sdk::SdkServices::Of(platform::Engine::Current()).MobileAds().Started()) RequestLoad();
   if (!_infoNative.LoadAds) return;
   DrawNativeAd(_infoNative);
   std::shared_ptr<sdk::NativeAd> ad = _infoNative.NativeAd;

@@ -2,7 +2,9 @@
 // One native-ad slot with a simpler life: it loads on every activation
 // (isLoadEnable) or once when it starts, draws the ad into its views on the
 // next frame and reports the revenue. A failed load is only logged. The
-// tile is not shown by this component: the scene shows it.
+// tile is not shown by this component: the scene shows it. Nothing is asked
+// for before the mobile-ads SDK has started (the consent step starts it); a
+// load asked for earlier goes out on the frame it has.
 #include <memory>
 
 #include "ads/info_native.h"
@@ -28,6 +30,8 @@ class NativeAdsSingleLoader : public platform::Component {
 
   // The loader of the load in flight, until the component becomes inactive.
   const std::shared_ptr<platform::sdk::NativeAdLoader>& AdLoader() const { return adLoader_; }
+  // A load waits for the mobile-ads SDK to start.
+  bool WaitingForStart() const { return waitingForStart_; }
 
   void OnEnable() override;
   void Start() override;
@@ -36,4 +40,5 @@ class NativeAdsSingleLoader : public platform::Component {
 
  private:
   std::shared_ptr<platform::sdk::NativeAdLoader> adLoader_;
+  bool waitingForStart_ = false;
 };

@@ -1,12 +1,11 @@
 #include "analytics/attribution_helper.h"
 
-#include <charconv>
-
 #include "analytics/event_name_rule.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/log/log.h"
 #include "platform/sdk/mediation_impression.h"
+#include "platform/sdk/revenue_text.h"
 #include "platform/sdk/sdk_services.h"
 
 namespace sdk = platform::sdk;
@@ -14,13 +13,6 @@ namespace sdk = platform::sdk;
 namespace {
 
 sdk::AttributionService& Service() { return sdk::SdkServices::Current().Attribution(); }
-
-// Shortest text that reads back as the same double ("0.012").
-std::string DecimalText(double value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
 
 }  // namespace
 
@@ -123,7 +115,7 @@ void AttributionHelper::OnAdRevenuePaidEvent(const sdk::MediationImpression& imp
         {"ad_source", impression.adNetwork},
         {"ad_unit_name", impression.instanceName},
         {"ad_format", impression.adUnit},
-        {"value", impression.revenue ? DecimalText(*impression.revenue) : std::string()},
+        {"value", impression.revenue ? sdk::RevenueText(*impression.revenue) : std::string()},
         {"currency", "USD"},
     };
     sdk::AttributionAdRevenue revenue;

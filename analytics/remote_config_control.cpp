@@ -1,7 +1,7 @@
 #include "analytics/remote_config_control.h"
 
 #include <cmath>
-#include <limits>
+#include <optional>
 
 #include "core/event_dispatcher.h"
 #include "core/event_dispatcher_extension.h"
@@ -15,14 +15,30 @@ namespace {
 
 sdk::RemoteConfigService& Service() { return sdk::SdkServices::Current().RemoteConfig(); }
 
-// The published number truncated toward zero. A number no int can hold
-// keeps the current value: converting it would be undefined.
-int Truncated(const std::string& key, double value, int current) {
-  if (!std::isfinite(value) || value >= 2147483648.0 || value <= -2147483649.0) {
-    Log::Warn("remote config: '", key, "' = ", value, " is out of range; keeping ", current);
+// The published number truncated toward zero, when it is a finite number
+// that makes sense for the field; otherwise the value in use.
+int PublishedNumber(const char* key, const sdk::RemoteConfigValue& value, bool (*sensible)(double), int current) {
+  const std::optional<double> number = value.NumberValue();
+  if (!number) {
+    Log::Warn("remote config: '", key, "' = '", value.StringValue(), "' is not a number; keeping ", current);
     return current;
   }
-  return static_cast<int>(std::trunc(value));
+  if (!sensible(*number)) {
+    Log::Warn("remote config: '", key, "' = ", value.StringValue(), " is out of range; keeping ", current);
+    return current;
+  }
+  return static_cast<int>(std::trunc(*number));
+}
+
+// The published switch, when it says yes or no clearly; otherwise the value in use.
+bool PublishedSwitch(const char* key, const sdk::RemoteConfigValue& value, bool current) {
+  const std::optional<bool> choice = value.BooleanChoice();
+  if (!choice) {
+    Log::Warn("remote config: '", key, "' = '", value.StringValue(), "' is neither true nor false; keeping ",
+              current ? "true" : "false");
+    return current;
+  }
+  return *choice;
 }
 
 }  // namespace
@@ -99,12 +115,14 @@ platform::Routine RemoteConfigControl::RefrectProperties() {
   co_await platform::WaitSeconds{1};
   Log::Info("remote config: show_open_ads ", show_open_ads, ", show_open_ads_first_open ", show_open_ads_first_open);
   sdk::RemoteConfigService& service = Service();
-  ads_interval = Truncated("ads_interval", service.GetValue("ads_interval").DoubleValue(), ads_interval);
-  resume_ads = service.GetValue("resume_ads").BooleanValue();
-  rating_popup = service.GetValue("rating_popup").BooleanValue();
-  show_open_ads = service.GetValue("show_open_ads").BooleanValue();
-  show_open_ads_first_open = service.GetValue("show_open_ads_first_open").BooleanValue();
-  rating_location = Truncated("rating_location", service.GetValue("rating_location").DoubleValue(), rating_location);
+  ads_interval = PublishedNumber("ads_interval", service.GetValue("ads_interval"), SensibleAdsInterval, ads_interval);
+  resume_ads = PublishedSwitch("resume_ads", service.GetValue("resume_ads"), resume_ads);
+  rating_popup = PublishedSwitch("rating_popup", service.GetValue("rating_popup"), rating_popup);
+  show_open_ads = PublishedSwitch("show_open_ads", service.GetValue("show_open_ads"), show_open_ads);
+  show_open_ads_first_open = PublishedSwitch("show_open_ads_first_open", service.GetValue("show_open_ads_first_open"),
+                                             show_open_ads_first_open);
+  rating_location =
+      PublishedNumber("rating_location", service.GetValue("rating_location"), SensibleRatingLocation, rating_location);
   isDataFetched = true;
   Log::Info("remote config: show_open_ads ", show_open_ads, ", show_open_ads_first_open ", show_open_ads_first_open);
   Log::Info("ads_interval: ", ads_interval);

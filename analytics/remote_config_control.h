@@ -12,6 +12,10 @@
 // - Every OnRetryCheckInternet starts the cycle again, with the values last
 //   copied as the new defaults.
 // - A fetch that did not succeed changes nothing.
+// - A published value is copied only when it makes sense for its field: a
+//   finite number within the field's range (truncated toward zero), or a
+//   clear yes or no. Anything else ("abc", "nan", "1e400", -7 seconds)
+//   keeps the value in use and is logged.
 #include "core/event_param.h"
 #include "platform/core/component.h"
 #include "platform/sdk/fetch_task_state.h"
@@ -22,6 +26,13 @@ class RemoteConfigControl : public platform::Component {
   static RemoteConfigControl* Instance() { return instance.Get(); }
 
   static constexpr int kDefaultAdsInterval = 25;
+  // The sensible ranges of the numbers, for published and configured values
+  // alike: at most a day between interstitials, a rating offer at a level a
+  // player can reach.
+  static constexpr int kMaxAdsInterval = 86400;
+  static constexpr int kMaxRatingLocation = 100000;
+  static bool SensibleAdsInterval(double seconds) { return seconds >= 0 && seconds < kMaxAdsInterval + 1.0; }
+  static bool SensibleRatingLocation(double level) { return level >= 0 && level < kMaxRatingLocation + 1.0; }
 
   int ads_interval = kDefaultAdsInterval;  // seconds between interstitials
   bool resume_ads = false;

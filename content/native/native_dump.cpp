@@ -49,6 +49,7 @@ void AddNativeAdsDumpSections(platform::script::StateDump& dump) {
     const NativeAdsLoader* loader = control ? control->GetComponent<NativeAdsLoader>() : nullptr;
     out["isLoadedAll"] = loader && loader->isLoadedAll;
     out["retriesDue"] = loader ? loader->RetriesDue() : 0;
+    out["waitingForStart"] = loader ? loader->WaitingForStart() : 0;
     out["slots"] = loader ? Slots(*loader) : Json::array();
     out["tiles"] = Tiles(control ? control->Owner() : nullptr);
     return out;

@@ -1,6 +1,8 @@
 // "NativeAdsLab": a topping-panel-like grid of item buttons with the native
 // tiles among them, and the older MediationHelper with a button for each of
-// its shows. It is a test screen; the game's own scenes do not load it.
+// its shows. It is a test screen; the game's own scenes do not load it. Its
+// tiles fill only once the mobile-ads SDK has started, which the launch's
+// consent step does: opened straight with --scene, it shows none.
 #include "content/native/native_lab_scene.h"
 
 #include <functional>

@@ -69,6 +69,9 @@ Json AdsSection() {
   out["ads_interval"] = interval;
   out["is_ads"] = remote && remote->is_ads;
   out["interstitialUnderWay"] = manager && manager->InterstitialUnderWay();
+  out["interstitialSecondsLeft"] = manager ? manager->InterstitialSecondsLeft() : 0.0;
+  out["interstitialTimeouts"] = manager ? manager->InterstitialTimeouts() : 0;
+  out["mediationSilent"] = services.Mediation().Silent();
   out["continuations"] = {{"waiting", manager ? manager->WaitingContinuations() : 0},
                           {"attached", manager ? manager->PendingContinuations() : 0}};
   out["adOnScreen"] = !presentation["fullScreenAd"].is_null();
@@ -78,6 +81,8 @@ Json AdsSection() {
                     {"rewarded", manager ? manager->rewardedRetryAttempt : 0},
                     {"banner", manager ? manager->bannerRetryAttempt : 0}};
   out["interCount"] = PlayerPrefsSave::interCount();
+  const platform::sdk::MobileAdsSdk& mobileAds = services.MobileAds();
+  out["mobileAds"] = {{"started", mobileAds.Started()}, {"requestsBeforeStart", mobileAds.RequestsBeforeStart()}};
   out["requests"] = {{"interstitial", requests.interstitials},
                      {"continued", requests.continued},
                      {"rewarded", requests.rewarded},

@@ -24,6 +24,11 @@ const nlohmann::json& AdsDefaults() {
       {"enabled", true},                   // RemoteConfigControl.is_ads
       {"interstitialWaitSeconds", 0.5},    // AdsManager.timeWaitShow
       {"announceInterstitialWait", true},  // AdsManager.showUIWaitAds
+      // AdsManager.interstitialOpenTimeout / interstitialCloseTimeout: real
+      // seconds a silent ad network may hold the game before the show counts
+      // as failed (not yet opened / opened and not yet closed).
+      {"interstitialOpenTimeoutSeconds", AdsManager::kDefaultOpenTimeout},
+      {"interstitialCloseTimeoutSeconds", AdsManager::kDefaultCloseTimeout},
       {"bannerPosition", "bottom"},
   };
   return defaults;
@@ -45,6 +50,22 @@ sdk::BannerPosition BannerPositionFrom(const std::string& text) {
   if (text == "top") return sdk::BannerPosition::Top;
   if (text != "bottom") Log::Warn("settings: 'ads.bannerPosition' is '", text, "', not top or bottom; using bottom");
   return sdk::BannerPosition::Bottom;
+}
+
+// A time-out that is not positive would hold the game forever: the default instead.
+float PositiveSetting(const Settings& settings, const char* key, float fallback) {
+  const float value = settings.GetFloat(key, fallback);
+  if (value > 0) return value;
+  Log::Warn("settings: '", key, "' must be more than 0 seconds; using ", fallback);
+  return fallback;
+}
+
+// A configured number that makes no sense for its field gives the code default.
+int SensibleSetting(const Settings& settings, const char* key, bool (*sensible)(double), int fallback) {
+  const int value = settings.GetInt(key, fallback);
+  if (sensible(value)) return value;
+  Log::Warn("settings: '", key, "' = ", value, " is out of range; using ", fallback);
+  return fallback;
 }
 
 template <class T>
@@ -84,10 +105,12 @@ void InstallGameServices(Engine& engine, bool headless) {
 
   auto* remote = Service<RemoteConfigControl>(root, "RemoteConfigControl");
   remote->is_ads = settings.GetBool("ads.enabled", true);
-  remote->ads_interval = settings.GetInt("remoteConfig.ads_interval", RemoteConfigControl::kDefaultAdsInterval);
+  remote->ads_interval = SensibleSetting(settings, "remoteConfig.ads_interval", RemoteConfigControl::SensibleAdsInterval,
+                                         RemoteConfigControl::kDefaultAdsInterval);
   remote->resume_ads = settings.GetBool("remoteConfig.resume_ads", false);
   remote->rating_popup = settings.GetBool("remoteConfig.rating_popup", false);
-  remote->rating_location = settings.GetInt("remoteConfig.rating_location", 2);
+  remote->rating_location =
+      SensibleSetting(settings, "remoteConfig.rating_location", RemoteConfigControl::SensibleRatingLocation, 2);
   remote->show_open_ads = settings.GetBool("remoteConfig.show_open_ads", false);
   remote->show_open_ads_first_open = settings.GetBool("remoteConfig.show_open_ads_first_open", false);
 
@@ -99,6 +122,10 @@ void InstallGameServices(Engine& engine, bool headless) {
     ads->timeWaitShow = 0;
   }
   ads->showUIWaitAds = settings.GetBool("ads.announceInterstitialWait", true);
+  ads->interstitialOpenTimeout =
+      PositiveSetting(settings, "ads.interstitialOpenTimeoutSeconds", AdsManager::kDefaultOpenTimeout);
+  ads->interstitialCloseTimeout =
+      PositiveSetting(settings, "ads.interstitialCloseTimeoutSeconds", AdsManager::kDefaultCloseTimeout);
   ads->bannerPosition = BannerPositionFrom(settings.GetString("ads.bannerPosition", "bottom"));
   Service<AdsControl>(root, "AdsControl");
 

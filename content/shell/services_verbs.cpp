@@ -162,6 +162,11 @@ std::string Names(const std::map<std::string, Delivery>& reports) {
 std::string Mediation(const Command& c) {
   sdk::MediationSdk& mediation = sdk::SdkServices::Current().Mediation();
   const std::string& kind = c.args.size() > 1 ? c.args[1] : std::string();
+  if (kind == "silence") {
+    if (c.args.size() != 3 || (c.args[2] != "on" && c.args[2] != "off")) return "usage: sdk mediation silence on|off";
+    mediation.SetSilent(c.args[2] == "on");
+    return "";
+  }
   if (kind == "initialised" && c.args.size() == 2) {
     mediation.Reports().initializationCompleted.Emit();
     return "";
@@ -190,7 +195,7 @@ std::string Mediation(const Command& c) {
                                                                           : nullptr;
   if (!reports || c.args.size() != 3)
     return "usage: sdk mediation interstitial|rewarded|banner REPORT, sdk mediation impression FORMAT [REVENUE|none], "
-           "sdk mediation initialised";
+           "sdk mediation initialised, sdk mediation silence on|off";
   auto it = reports->find(c.args[2]);
   if (it == reports->end()) return "no " + kind + " report '" + c.args[2] + "' (" + Names(*reports) + ")";
   it->second(mediation);

@@ -13,6 +13,7 @@ struct AdError {
   static constexpr int kInternal = 0;
   static constexpr int kInvalidRequest = 1;
   static constexpr int kNoFill = 3;
+  static constexpr int kNotStarted = 4;  // asked for before Initialize completed
   static constexpr int kAlreadyShown = 10;
   static constexpr int kDestroyed = 11;
   static constexpr int kAnotherAdShowing = 12;

@@ -9,12 +9,13 @@ void FakeMobileAdsSdk::Initialize(InitDone done) {
 
 void FakeMobileAdsSdk::LoadAppOpenAd(const std::string& adUnitId, const AdRequest& /*request*/, AppOpenLoaded done) {
   calls_->Record("LoadAppOpenAd", {adUnitId});
+  if (!start_->started) ++start_->requestsBeforeStart;
   appOpenLoads_.push_back(std::move(done));
 }
 
 std::shared_ptr<NativeAdLoader> FakeMobileAdsSdk::CreateNativeAdLoader(const std::string& adUnitId) {
   calls_->Record("CreateNativeAdLoader", {adUnitId});
-  auto loader = std::make_shared<FakeNativeAdLoader>(calls_, adUnitId);
+  auto loader = std::make_shared<FakeNativeAdLoader>(calls_, adUnitId, start_);
   loaders_.push_back(loader);
   return loader;
 }
@@ -29,6 +30,7 @@ bool FakeMobileAdsSdk::CompleteInitialize(const MobileAdsInitStatus& status) {
   if (inits_.empty()) return false;
   InitDone done = std::move(inits_.front());
   inits_.pop_front();
+  start_->started = true;
   if (done) done(status);
   return true;
 }

@@ -6,6 +6,9 @@
 //   ad->Reports().opened.Emit();
 //   auto loader = fake.Loaders().back();           // made by CreateNativeAdLoader
 //   loader->GetReports().nativeAdLoaded.Emit(fake.MakeNativeAd());
+// It is started once a test completes an Initialize (or calls SetStarted);
+// requests made before are still recorded and held, and counted in
+// RequestsBeforeStart, so a test sees a request made too early.
 #include <deque>
 #include <memory>
 #include <vector>
@@ -22,6 +25,10 @@ class FakeMobileAdsSdk final : public MobileAdsSdk {
  public:
   std::string Name() const override { return name_; }
   void Initialize(InitDone done) override;
+  bool Started() const override { return start_->started; }
+  size_t RequestsBeforeStart() const override { return start_->requestsBeforeStart; }
+  // Started or not, without an Initialize (tests of what comes after the start).
+  void SetStarted(bool started) { start_->started = started; }
   void LoadAppOpenAd(const std::string& adUnitId, const AdRequest& request, AppOpenLoaded done) override;
   std::shared_ptr<NativeAdLoader> CreateNativeAdLoader(const std::string& adUnitId) override;
 
@@ -40,6 +47,7 @@ class FakeMobileAdsSdk final : public MobileAdsSdk {
 
  private:
   std::shared_ptr<CallLog> calls_ = std::make_shared<CallLog>();
+  std::shared_ptr<FakeMobileAdsStart> start_ = std::make_shared<FakeMobileAdsStart>();
   std::string name_ = "fake_mobile_ads";
   std::deque<InitDone> inits_;
   std::deque<AppOpenLoaded> appOpenLoads_;

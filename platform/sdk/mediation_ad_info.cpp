@@ -2,17 +2,15 @@
 
 #include <sstream>
 
+#include "platform/sdk/revenue_text.h"
+
 namespace platform::sdk {
 
 std::string MediationAdInfo::Describe() const {
   std::ostringstream out;
-  out.precision(10);
   out << "adUnit=" << adUnit << " network=" << adNetwork << " instance=" << instanceName << " (" << instanceId
       << ") auction=" << auctionId << " country=" << country << " revenue=";
-  if (revenue)
-    out << *revenue;
-  else
-    out << "none";
+  out << (revenue ? RevenueText(*revenue) : "none");
   out << " precision=" << precision;
   return out.str();
 }

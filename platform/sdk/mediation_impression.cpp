@@ -2,22 +2,17 @@
 
 #include <sstream>
 
+#include "platform/sdk/revenue_text.h"
+
 namespace platform::sdk {
 
 std::string MediationImpression::Describe() const {
   std::ostringstream out;
-  out.precision(10);
   out << "adUnit=" << adUnit << " network=" << adNetwork << " instance=" << instanceName << " (" << instanceId
       << ") placement=" << placement << " auction=" << auctionId << " country=" << country << " revenue=";
-  if (revenue)
-    out << *revenue;
-  else
-    out << "none";
+  out << (revenue ? RevenueText(*revenue) : "none");
   out << " lifetimeRevenue=";
-  if (lifetimeRevenue)
-    out << *lifetimeRevenue;
-  else
-    out << "none";
+  out << (lifetimeRevenue ? RevenueText(*lifetimeRevenue) : "none");
   out << " precision=" << precision;
   return out.str();
 }

@@ -9,6 +9,11 @@
 //   MediationError::kNotInitialised.
 // - One full-screen ad at a time; showing one while another is up fails.
 // - Name() is the fixed word the game reports as "ad_platform".
+// - A silenced backend (SetSilent, for scripts and tests) stands for one
+//   that has hung: it shows nothing and reports nothing. The simulated
+//   backend drops every show and load made while silent and holds the
+//   reports already under way until the silence ends; a fake, which reports
+//   only when its test says, just keeps the switch.
 #include <string>
 #include <vector>
 
@@ -50,8 +55,14 @@ class MediationSdk : public SdkBackend {
 
   MediationReports& Reports() { return reports_; }
 
+  void SetSilent(bool silent) { silent_ = silent; }
+  bool Silent() const { return silent_; }
+
  protected:
   MediationReports reports_;
+
+ private:
+  bool silent_ = false;
 };
 
 }  // namespace platform::sdk

@@ -35,18 +35,30 @@ int64_t RemoteConfigValue::LongValue() const {
   return static_cast<int64_t>(d);
 }
 
-double RemoteConfigValue::DoubleValue() const {
+double RemoteConfigValue::DoubleValue() const { return NumberValue().value_or(0); }
+
+std::optional<double> RemoteConfigValue::NumberValue() const {
   const std::string t = Trimmed(text_);
-  if (t.empty()) return 0;
+  if (t.empty()) return std::nullopt;
   // strtod accepts "inf", "nan" and hex; the service's values are plain decimals.
   const bool plain = std::all_of(t.begin(), t.end(), [](char c) {
     return std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
   });
-  if (!plain) return 0;
+  if (!plain) return std::nullopt;
   char* end = nullptr;
   const double v = std::strtod(t.c_str(), &end);
-  if (end != t.c_str() + t.size() || !std::isfinite(v)) return 0;
+  if (end != t.c_str() + t.size() || !std::isfinite(v)) return std::nullopt;
   return v;
+}
+
+std::optional<bool> RemoteConfigValue::BooleanChoice() const {
+  std::string t = Trimmed(text_);
+  std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (t == "true" || t == "yes" || t == "on") return true;
+  if (t == "false" || t == "no" || t == "off") return false;
+  const std::optional<double> number = NumberValue();
+  if (number && (*number == 1 || *number == 0)) return *number == 1;
+  return std::nullopt;
 }
 
 }  // namespace platform::sdk

@@ -1,8 +1,11 @@
 #pragma once
 // One remote-configuration value. Values travel as text; the typed readers
 // parse it and give the type's zero when it does not parse (logged nowhere:
-// a wrong type is the publisher's mistake, and the game has a default).
+// a wrong type is the publisher's mistake, and the game has a default). The
+// checked readers (NumberValue, BooleanChoice) say "nothing" instead, so a
+// caller can keep the value it has.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/sdk/remote_value_source.h"
@@ -21,6 +24,12 @@ class RemoteConfigValue {
   int64_t LongValue() const;
   // Any decimal number; "abc" gives 0.
   double DoubleValue() const;
+  // The finite decimal number the text is; nothing for "", "abc", "nan",
+  // "inf", "0x10" or "1e400" (too large for a double).
+  std::optional<double> NumberValue() const;
+  // "true"/"false", "yes"/"no", "on"/"off" (any case), or a number that is
+  // exactly 1 or 0; nothing for any other text.
+  std::optional<bool> BooleanChoice() const;
   RemoteValueSource Source() const { return source_; }
 
  private:

@@ -22,6 +22,12 @@ bool SimulatedMediationSdk::Fills(double rate) {
   return draw < std::clamp(rate, 0.0, 1.0);
 }
 
+bool SimulatedMediationSdk::DroppedWhileSilent(const char* call) const {
+  if (!Silent()) return false;
+  Log::Warn("mediation: silent; ", call, " does nothing");
+  return true;
+}
+
 bool SimulatedMediationSdk::CanServe(MediationAdUnit unit) const {
   return initialised_ && (allUnits_ || units_.count(unit) > 0);
 }
@@ -101,6 +107,7 @@ void SimulatedMediationSdk::OnApplicationPause(bool paused) {
 // --- interstitial ---------------------------------------------------------
 
 void SimulatedMediationSdk::LoadInterstitial() {
+  if (DroppedWhileSilent("LoadInterstitial")) return;
   if (interstitialLoading_) return;  // one request in flight is enough
   if (!CanServe(MediationAdUnit::Interstitial)) {
     timeline_.After(0, [this] {
@@ -128,6 +135,7 @@ void SimulatedMediationSdk::LoadInterstitial() {
 }
 
 void SimulatedMediationSdk::ShowInterstitial(const std::string& placement) {
+  if (DroppedWhileSilent("ShowInterstitial")) return;
   std::optional<MediationError> refusal;
   if (!CanServe(MediationAdUnit::Interstitial))
     refusal = Error(MediationError::kNotInitialised, "interstitial: SDK not initialised for this format");
@@ -159,6 +167,7 @@ void SimulatedMediationSdk::ShowInterstitial(const std::string& placement) {
 // --- rewarded video -------------------------------------------------------
 
 void SimulatedMediationSdk::LoadRewardedVideo() {
+  if (DroppedWhileSilent("LoadRewardedVideo")) return;
   if (rewardedLoading_) return;
   if (!CanServe(MediationAdUnit::RewardedVideo)) {
     timeline_.After(0, [this] {
@@ -183,6 +192,7 @@ void SimulatedMediationSdk::LoadRewardedVideo() {
 }
 
 void SimulatedMediationSdk::ShowRewardedVideo(const std::string& placement) {
+  if (DroppedWhileSilent("ShowRewardedVideo")) return;
   std::optional<MediationError> refusal;
   if (!CanServe(MediationAdUnit::RewardedVideo))
     refusal = Error(MediationError::kNotInitialised, "rewarded video: SDK not initialised for this format");
@@ -302,6 +312,7 @@ bool SimulatedMediationSdk::PressAd() {
 // --- banner ---------------------------------------------------------------
 
 void SimulatedMediationSdk::LoadBanner(BannerSize size, BannerPosition position) {
+  if (DroppedWhileSilent("LoadBanner")) return;
   if (bannerLoading_) return;
   bannerSize_ = size;
   bannerPosition_ = position;

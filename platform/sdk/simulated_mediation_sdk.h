@@ -68,7 +68,10 @@ class SimulatedMediationSdk final : public MediationSdk, public PlaceholderAdSur
   void DisplayBanner() override;
   void HideBanner() override;
   void DestroyBanner() override;
-  void Pump() override { timeline_.Pump(); }
+  // Silent: nothing is delivered; what is due comes when the silence ends.
+  void Pump() override {
+    if (!Silent()) timeline_.Pump();
+  }
 
   std::optional<FullScreenAdState> FullScreenAd() const override;
   bool PressClose() override;
@@ -95,6 +98,8 @@ class SimulatedMediationSdk final : public MediationSdk, public PlaceholderAdSur
   };
 
   bool Fills(double rate);
+  // True (and logged) when a call is dropped because the backend is silent.
+  bool DroppedWhileSilent(const char* call) const;
   bool CanServe(MediationAdUnit unit) const;
   MediationAdInfo MakeInfo(MediationAdUnit unit, double revenue);
   void ReportImpression(const MediationAdInfo& info, const std::string& placement);

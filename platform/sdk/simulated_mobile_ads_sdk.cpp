@@ -34,12 +34,23 @@ struct SimulatedMobileAdsSdk::Core {
     return info;
   }
   AdValue Value(int64_t micros) const { return {micros, options.currency, options.precision}; }
+  // A request before the start is refused: logged, counted, and answered
+  // with kNotStarted like any failed request.
+  bool RefusedBeforeStart(const char* what, const std::string& adUnitId) {
+    if (started) return false;
+    ++requestsBeforeStart;
+    Log::Warn("mobile ads: ", what, " request for '", adUnitId,
+              "' before the SDK was started (no consent yet?); refused");
+    return true;
+  }
 
   Options options;
   ReportTimeline timeline;
   std::mt19937 rng;
   uint64_t responses = 0;
   size_t nextContent = 0;
+  bool started = false;
+  size_t requestsBeforeStart = 0;
 
   // The app-open ad on screen; held here so its reports reach the game even
   // if the game has let go of it.
@@ -53,6 +64,7 @@ using Core = SimulatedMobileAdsSdk::Core;
 namespace {
 
 AdError MakeError(int code, std::string message) { return {code, std::move(message), "sim.mobileads"}; }
+AdError NotStarted() { return MakeError(AdError::kNotStarted, "the SDK has not been started"); }
 
 }  // namespace
 
@@ -201,6 +213,10 @@ class SimNativeAdLoader final : public NativeAdLoader, public std::enable_shared
     }
     // The lambda keeps the loader alive until its report is out.
     auto self = shared_from_this();
+    if (core->RefusedBeforeStart("native", adUnitId_)) {
+      core->timeline.After(0, [self] { self->reports_.failedToLoad.Emit(NotStarted()); });
+      return;
+    }
     std::weak_ptr<Core> weak = core_;
     core->timeline.After(core->options.nativeLoadSeconds, [self, weak] {
       auto c = weak.lock();
@@ -246,15 +262,27 @@ SimulatedMobileAdsSdk::~SimulatedMobileAdsSdk() {
 std::string SimulatedMobileAdsSdk::Name() const { return core_->options.name; }
 
 void SimulatedMobileAdsSdk::Initialize(InitDone done) {
-  core_->timeline.After(core_->options.initSeconds, [done = std::move(done)] {
+  std::weak_ptr<Core> weak = core_;
+  core_->timeline.After(core_->options.initSeconds, [weak, done = std::move(done)] {
+    if (auto c = weak.lock()) c->started = true;  // before `done`: it may ask for the first ad
     MobileAdsInitStatus status;
     status.adapters["sim_adapter"] = true;
     if (done) done(status);
   });
 }
 
+bool SimulatedMobileAdsSdk::Started() const { return core_->started; }
+
+size_t SimulatedMobileAdsSdk::RequestsBeforeStart() const { return core_->requestsBeforeStart; }
+
 void SimulatedMobileAdsSdk::LoadAppOpenAd(const std::string& adUnitId, const AdRequest& /*request*/,
                                           AppOpenLoaded done) {
+  if (core_->RefusedBeforeStart("app-open", adUnitId)) {
+    core_->timeline.After(0, [done = std::move(done)] {
+      if (done) done(nullptr, NotStarted());
+    });
+    return;
+  }
   std::weak_ptr<Core> weak = core_;
   core_->timeline.After(core_->options.appOpenLoadSeconds, [weak, adUnitId, done = std::move(done)] {
     auto c = weak.lock();

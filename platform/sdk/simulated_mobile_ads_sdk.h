@@ -59,6 +59,8 @@ class SimulatedMobileAdsSdk final : public MobileAdsSdk, public PlaceholderAdSur
 
   std::string Name() const override;
   void Initialize(InitDone done) override;
+  bool Started() const override;
+  size_t RequestsBeforeStart() const override;
   void LoadAppOpenAd(const std::string& adUnitId, const AdRequest& request, AppOpenLoaded done) override;
   std::shared_ptr<NativeAdLoader> CreateNativeAdLoader(const std::string& adUnitId) override;
   void Pump() override;

@@ -2,6 +2,9 @@
 // impression sent to both reporting services.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "core/game_config.h"
 #include "tests/ads/ads_rig.h"
 
@@ -79,6 +82,22 @@ TEST(Revenue, AnImpressionWithoutRevenueIsReportedToNeither) {
   // Handed in directly, the attribution helper sends it with empty text.
   rig.helper->OnAdRevenuePaidEvent(Impression(std::nullopt));
   EXPECT_EQ(rig.attribution->Calls().Last("LogAdRevenue")->args[4][4], json::array({"value", ""}));
+}
+
+TEST(Revenue, TheAttributionTextIsPlainDecimalAndANumberThatIsNoneIsNotReported) {
+  ads_test::AdsRig rig;
+  // 0.0008 is the simulated banner's revenue; its shortest text is "8e-04".
+  const std::pair<double, const char*> cases[] = {{0.0008, "0.0008"}, {0.00005, "0.00005"}, {2.5e-7, "0.00000025"}};
+  for (const auto& [revenue, text] : cases) {
+    SCOPED_TRACE(text);
+    rig.Reports().impressionDataReady.Emit(Impression(revenue));
+    EXPECT_EQ(rig.attribution->Calls().Last("LogAdRevenue")->args[4][4], json::array({"value", text}));
+  }
+  const size_t sent = rig.attribution->Calls().Count("LogAdRevenue");
+  for (double broken : {std::nan(""), std::numeric_limits<double>::infinity()})
+    rig.Reports().impressionDataReady.Emit(Impression(broken));
+  EXPECT_EQ(rig.attribution->Calls().Count("LogAdRevenue"), sent) << "a revenue that is not a number is none";
+  EXPECT_EQ(rig.analytics->Calls().Count("LogEvent"), sent);
 }
 
 TEST(Revenue, ImpressionsAreHeardOnlyWhileTheDriverIsActive) {

@@ -41,6 +41,66 @@ TEST_F(Continuations, RunsWhenTheAdClosesAndNotAgainOnALateReport) {
   EXPECT_EQ(ran, 1);
 }
 
+// An ad network that never answers: the show counts as failed once its
+// time-out is over, in real time even while game time is frozen, and the
+// continuation runs exactly once whatever comes later.
+TEST_F(Continuations, AShowTheBackendNeverAnswersCountsAsFailedAfterItsTimeOut) {
+  struct Case {
+    const char* name;
+    bool opened;     // the backend said the ad opened, then fell silent
+    double timeout;  // real seconds from the show, or from the opened report
+  };
+  const Case cases[] = {{"never opened", false, AdsManager::kDefaultOpenTimeout},
+                        {"opened, never closed", true, AdsManager::kDefaultCloseTimeout}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int timeouts = rig.manager->InterstitialTimeouts();
+    const int stamp = Util::timeLastShowAds;
+    int ran = 0;
+    Request(Count(ran));
+    rig.PastTheWait();
+    const size_t shows = rig.Shows();
+    ASSERT_TRUE(rig.manager->InterstitialUnderWay());
+    if (c.opened) rig.InterstitialOpened();
+    int later = 0;
+    Request(Count(later));  // a request meanwhile joins the ad under way
+    rig.PastTheWait();
+    EXPECT_EQ(rig.manager->PendingContinuations(), 2u);
+    rig.engine.GetTime().TimeScale(0);
+    rig.engine.RunSeconds(c.timeout - 0.6 - 0.2);
+    EXPECT_EQ(ran, 0);
+    EXPECT_TRUE(rig.manager->InterstitialUnderWay());
+    rig.engine.RunSeconds(0.4);
+    EXPECT_EQ(ran, 1);
+    EXPECT_FALSE(rig.manager->InterstitialUnderWay());
+    EXPECT_EQ(rig.manager->InterstitialTimeouts(), timeouts + 1);
+    EXPECT_FALSE(AdsManager::IsAdsShowing());
+    EXPECT_EQ(later, 1) << "the joined request runs with it";
+    EXPECT_EQ(Util::timeLastShowAds, stamp) << "a failed show leaves the pacing clock as it was";
+    rig.engine.GetTime().TimeScale(1);
+
+    // Late reports of that ad run nothing again (a late close still counts
+    // as the end of an ad for the pacing clock).
+    rig.InterstitialClosed();
+    rig.InterstitialShowFailed();
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(later, 1);
+    rig.engine.RunFrames(2);
+
+    // The next request, past the interval, is served as usual.
+    rig.clock->Set(rig.clock->Now().AddSeconds(30));
+    int next = 0;
+    Request(Count(next));
+    rig.PastTheWait();
+    EXPECT_EQ(rig.Shows(), shows + 1);
+    rig.InterstitialOpened();
+    rig.InterstitialClosed();
+    EXPECT_EQ(next, 1);
+    rig.engine.RunFrames(2);
+    rig.clock->Set(rig.clock->Now().AddSeconds(30));
+  }
+}
+
 TEST_F(Continuations, TwoRequestsInOneWaitShareOneAdAndRunInOrder) {
   int first = 0, second = 0;
   Request(Count(first));

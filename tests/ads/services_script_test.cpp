@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/ads_control.h"
+#include "ads/ads_manager.h"
 #include "content/empty_scene.h"
 #include "content/shell/services_content.h"
 #include "core/player_prefs_save.h"
@@ -116,6 +117,51 @@ sdk mediation impression banner 0.5
   EXPECT_EQ(runner.RunText("sdk analytics check available\n"), 2) << "the simulated service answers itself";
 }
 
+TEST_F(Services, ASilentAdNetworkHoldsTheGameOnlyUntilTheTimeOut) {
+  Install(true);
+  EXPECT_EQ(Run(R"(
+ad gate on
+pref IsFirstTimePlay int 1
+wait 26
+sdk mediation silence on
+expect ads.mediationSilent == true
+ad request interstitial
+wait 1
+expect ads.interstitialUnderWay == true
+expect ads.adOnScreen == false
+expect ads.requests.continued == 0
+expect ads.interstitialSecondsLeft > 3
+until ads.requests.continued == 1 5
+expect ads.interstitialUnderWay == false
+expect ads.interstitialTimeouts == 1
+# a second request, still silent, times out the same way
+ad request interstitial
+until ads.requests.continued == 2 7
+sdk mediation silence off
+frames 2
+expect ads.requests.continued == 2
+ad request interstitial
+until ads.adOnScreen == true 3
+until ads.adOnScreen == false 8
+frames 2
+expect ads.requests.continued == 3
+expect ads.interstitialTimeouts == 2
+)"),
+            0);
+  EXPECT_EQ(runner.RunText("sdk mediation silence maybe\n"), 2);
+  EXPECT_NE(runner.LastMessage().find("sdk mediation silence on|off"), std::string::npos);
+}
+
+TEST_F(Services, TimeOutsThatAreNotPositiveGiveTheDefaults) {
+  platform::Settings::Of(engine).LoadText(
+      R"({"ads": {"interstitialOpenTimeoutSeconds": 0, "interstitialCloseTimeoutSeconds": -3}})", "test settings");
+  Install(true);
+  const AdsManager* manager = AdsManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(manager->interstitialOpenTimeout, AdsManager::kDefaultOpenTimeout);
+  EXPECT_EQ(manager->interstitialCloseTimeout, AdsManager::kDefaultCloseTimeout);
+}
+
 TEST_F(Services, TheDumpShowsTheRemoteValuesAndTheGates) {
   Install(true);
   EXPECT_EQ(Run(R"(
@@ -133,6 +179,20 @@ expect ads.continuations.waiting == 0
 expect ads.banner.visible == false
 )"),
             0);
+}
+
+TEST_F(Services, ConfiguredRemoteNumbersOutOfRangeGiveTheCodeDefaults) {
+  platform::Settings::Of(engine).LoadText(
+      R"({"remoteConfig": {"ads_interval": -7, "rating_location": -3}})", "test settings");
+  Install(true);
+  EXPECT_EQ(Run("expect remoteConfig.ads_interval == 25\nexpect remoteConfig.rating_location == 2\n"), 0);
+}
+
+TEST_F(Services, ConfiguredRemoteNumbersInRangeAreTheSceneValues) {
+  platform::Settings::Of(engine).LoadText(R"({"remoteConfig": {"ads_interval": 0, "rating_location": 4}})",
+                                          "test settings");
+  Install(true);
+  EXPECT_EQ(Run("expect remoteConfig.ads_interval == 0\nexpect remoteConfig.rating_location == 4\n"), 0);
 }
 
 }  // namespace

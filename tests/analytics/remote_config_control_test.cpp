@@ -99,24 +99,63 @@ TEST_F(RemoteConfig, FetchedValuesAreCopiedASecondLaterAndAnnouncedOnce) {
   EXPECT_EQ(loaded, 1);
 }
 
-struct TruncationCase {
+// One published text for one field, and what the field holds after the copy.
+// The scene values (interval 40, rating level 7, every switch on) are not
+// the code defaults, so "kept" cannot pass for "reset to the default".
+struct PublishedCase {
+  const char* key;
   const char* text;
-  int interval;
+  int number;   // ads_interval or rating_location afterwards
+  bool on;      // the switch afterwards
 };
 
-class Truncation : public RemoteConfig, public ::testing::WithParamInterface<TruncationCase> {};
+class Published : public RemoteConfig, public ::testing::WithParamInterface<PublishedCase> {};
 
-TEST_P(Truncation, TowardZeroAndOutOfRangeKeepsTheValue) {
-  Create();
-  SucceedWith({{"ads_interval", GetParam().text}});
+TEST_P(Published, ASensibleValueIsCopiedAndAnythingElseKeepsTheValueInUse) {
+  const PublishedCase& c = GetParam();
+  Create([](RemoteConfigControl& r) {
+    r.ads_interval = 40;
+    r.rating_location = 7;
+    r.resume_ads = r.rating_popup = r.show_open_ads = r.show_open_ads_first_open = true;
+  });
+  SucceedWith({{c.key, c.text}});
   engine.RunSeconds(1.1);
-  EXPECT_EQ(control->ads_interval, GetParam().interval);
+  const std::string key = c.key;
+  // The other fields keep their values whatever one field says.
+  EXPECT_EQ(control->ads_interval, key == "ads_interval" ? c.number : 40);
+  EXPECT_EQ(control->rating_location, key == "rating_location" ? c.number : 7);
+  EXPECT_EQ(control->resume_ads, key == "resume_ads" ? c.on : true);
+  EXPECT_EQ(control->show_open_ads, key == "show_open_ads" ? c.on : true);
+  EXPECT_TRUE(control->rating_popup);
+  EXPECT_TRUE(control->show_open_ads_first_open);
+  EXPECT_TRUE(control->isDataFetched);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, Truncation,
-                         ::testing::Values(TruncationCase{"30.9", 30}, TruncationCase{"45", 45},
-                                           TruncationCase{"-2.5", -2}, TruncationCase{"1e12", 25},
-                                           TruncationCase{"2147483647.5", 2147483647}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, Published,
+    ::testing::Values(
+        // Numbers: truncated toward zero when they make sense.
+        PublishedCase{"ads_interval", "30.9", 30, true}, PublishedCase{"ads_interval", "45", 45, true},
+        PublishedCase{"ads_interval", " 12 ", 12, true}, PublishedCase{"ads_interval", "0", 0, true},
+        PublishedCase{"ads_interval", "86400.5", 86400, true}, PublishedCase{"ads_interval", "1e3", 1000, true},
+        // ... and the value in use otherwise.
+        PublishedCase{"ads_interval", "1e400", 40, true}, PublishedCase{"ads_interval", "abc", 40, true},
+        PublishedCase{"ads_interval", "nan", 40, true}, PublishedCase{"ads_interval", "-7", 40, true},
+        PublishedCase{"ads_interval", "inf", 40, true}, PublishedCase{"ads_interval", "", 40, true},
+        PublishedCase{"ads_interval", "-0.5", 40, true}, PublishedCase{"ads_interval", "0x10", 40, true},
+        PublishedCase{"ads_interval", "86401", 40, true}, PublishedCase{"ads_interval", "1e12", 40, true},
+        PublishedCase{"ads_interval", "2147483647.5", 40, true}, PublishedCase{"ads_interval", "true", 40, true},
+        PublishedCase{"rating_location", "3.7", 3, true}, PublishedCase{"rating_location", "0", 0, true},
+        PublishedCase{"rating_location", "-1", 7, true}, PublishedCase{"rating_location", "nan", 7, true},
+        PublishedCase{"rating_location", "1e400", 7, true}, PublishedCase{"rating_location", "level 3", 7, true},
+        PublishedCase{"rating_location", "100001", 7, true},
+        // Switches: a clear yes or no is copied, anything else keeps the value.
+        PublishedCase{"resume_ads", "false", 0, false}, PublishedCase{"resume_ads", "0", 0, false},
+        PublishedCase{"resume_ads", "OFF", 0, false}, PublishedCase{"resume_ads", "1.0", 0, true},
+        PublishedCase{"resume_ads", "abc", 0, true}, PublishedCase{"resume_ads", "2", 0, true},
+        PublishedCase{"resume_ads", "nan", 0, true}, PublishedCase{"resume_ads", "", 0, true},
+        PublishedCase{"show_open_ads", "no", 0, false}, PublishedCase{"show_open_ads", "-7", 0, true}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(RemoteConfig, AFetchDuringAPauseIsCopiedOnlyOnceTimeRunsAgain) {
   Create();

@@ -16,6 +16,8 @@ namespace {
 
 class AppOpenAdManagerTest : public LaunchTest {
  protected:
+  AppOpenAdManagerTest() { mobileAds->SetStarted(true); }  // as the consent step leaves it
+
   AppOpenAdManager& Ads() { return AppOpenAdManager::Instance(); }
 
   // Loads an ad and hands it over; returns it.
@@ -41,6 +43,18 @@ TEST_F(AppOpenAdManagerTest, LoadsForTheConfiguredUnitAndAnnouncesTheResult) {
   EXPECT_EQ(mobileAds->Calls().Last("LoadAppOpenAd")->args, json::array({"unit-test"}));
   EXPECT_TRUE(Ads().IsAdAvailable());
   EXPECT_EQ(Posted().back(), "OnLoadSuccessAOA:true");
+}
+
+TEST_F(AppOpenAdManagerTest, NothingIsAskedForBeforeTheMobileAdsSdkHasStarted) {
+  mobileAds->SetStarted(false);
+  Ads().LoadAOA();
+  Ads().ShowAdIfAvailable();
+  EXPECT_EQ(mobileAds->Calls().Count("LoadAppOpenAd"), 0u);
+  EXPECT_EQ(mobileAds->RequestsBeforeStart(), 0u);
+  EXPECT_TRUE(Posted().empty()) << "no load, so no load result either";
+  mobileAds->SetStarted(true);
+  Ads().LoadAOA();
+  EXPECT_EQ(mobileAds->Calls().Count("LoadAppOpenAd"), 1u);
 }
 
 TEST_F(AppOpenAdManagerTest, ANewLoadReleasesTheLoadedAd) {
@@ -114,6 +128,9 @@ TEST_F(AppOpenAdManagerTest, PaidReportGoesToAnalyticsAndAttribution) {
   // Single precision widened: the text is the double's shortest form.
   EXPECT_EQ(revenue->args[4], json::parse(R"([["ad_platform","mobile_ads_word"],["value","0.014999999664723873"],)"
                                           R"(["currency","EUR"]])"));
+  // Small values too stay plain decimal (the shortest form would be "4.999999873689376e-05").
+  ad->Reports().paid.Emit(sdk::AdValue{50, "EUR", sdk::AdValue::Precision::Estimated});
+  EXPECT_EQ(attribution->Calls().Last("LogAdRevenue")->args[4][1], json::array({"value", "0.00004999999873689376"}));
 }
 
 TEST_F(AppOpenAdManagerTest, ReportsOfAnAdFromAnEarlierProcessAreDropped) {

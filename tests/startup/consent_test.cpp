@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/native/native_content.h"
 #include "core/player_prefs_save.h"
 #include "platform/core/game_object.h"
 #include "platform/sdk/fake_consent_service.h"
@@ -72,6 +73,54 @@ INSTANTIATE_TEST_SUITE_P(
         ConsentCase{"AdsNotAllowed", false, true, false, false, {"OnShowGDPR:true", "OnShowGDPR:false"}, false,
                     GDPRScript::Phase::NoAds}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The whole launch with the native tiles in place: no mobile ad of any kind
+// is asked for while the consent step runs, none at all when it ends
+// without allowing ads, and all of them once it has started the SDK.
+struct LaunchConsentCase {
+  const char* name;
+  bool updateFails;
+  bool formFails;
+  bool canRequestAds;
+  bool adsStart;
+};
+
+class ConsentBeforeAds : public LaunchTest, public ::testing::WithParamInterface<LaunchConsentCase> {};
+
+TEST_P(ConsentBeforeAds, NoMobileAdIsAskedForBeforeTheConsentStepAllowsIt) {
+  const LaunchConsentCase& c = GetParam();
+  consent->SetCanRequestAds(c.canRequestAds);
+  content::RegisterNativeAds(engine);
+  Launch();
+  ASSERT_TRUE(RunUntil([&] { return consent->PendingInfoUpdates() > 0; }));
+  engine.RunSeconds(0.5);  // the consent information is still on its way
+  consent->CompleteInfoUpdate(c.updateFails ? std::optional(sdk::FormError{sdk::FormError::kNetwork, "offline"})
+                                            : std::nullopt);
+  engine.RunSeconds(0.5);  // the form is up (game time frozen)
+  const auto requests = [&] {
+    return mobileAds->Calls().Count("CreateNativeAdLoader") + mobileAds->Calls().Count("NativeAdLoader.LoadAd") +
+           mobileAds->Calls().Count("LoadAppOpenAd");
+  };
+  EXPECT_EQ(requests(), 0u);
+  if (consent->PendingForms() > 0)
+    consent->CompleteForm(c.formFails ? std::optional(sdk::FormError{sdk::FormError::kInternal, "no form"})
+                                      : std::nullopt);
+  engine.RunSeconds(0.5);
+  EXPECT_EQ(requests(), 0u) << "nothing before the SDK reports its start";
+  EXPECT_EQ(mobileAds->CompleteInitialize(), c.adsStart);
+  engine.RunSeconds(20);  // the whole loading sequence
+  EXPECT_EQ(mobileAds->RequestsBeforeStart(), 0u);
+  EXPECT_EQ(mobileAds->Calls().Count("NativeAdLoader.LoadAd"), c.adsStart ? 3u : 0u);
+  EXPECT_EQ(mobileAds->Calls().Count("LoadAppOpenAd"), c.adsStart ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ConsentBeforeAds,
+                         ::testing::Values(LaunchConsentCase{"FormPasses", false, false, true, true},
+                                           // Without consent information the ads start, with no form.
+                                           LaunchConsentCase{"UpdateFails", true, false, true, true},
+                                           LaunchConsentCase{"FormFails", false, true, true, false},
+                                           LaunchConsentCase{"AdsNotAllowed", false, false, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LaunchTest, ConsentAnswersThatArriveAfterTheScreenHasGoneStillStartTheAds) {
   PlayerPrefsSave::IsAcceptNotiAndroid13(true);

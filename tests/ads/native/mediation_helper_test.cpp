@@ -190,7 +190,7 @@ TEST_F(MediationHelperTest, TrackAdRevenueSendsSixTextParameters) {
   info.adNetwork = "net";
   info.instanceName = "inst";
   for (const auto& [revenue, text] : std::vector<std::pair<std::optional<double>, std::string>>{
-           {0.0125, "0.0125"}, {std::nullopt, ""}, {1e-05, "1e-05"}}) {
+           {0.0125, "0.0125"}, {std::nullopt, ""}, {1e-05, "0.00001"}, {0.0008, "0.0008"}}) {
     SCOPED_TRACE(text);
     info.revenue = revenue;
     helper->TrackAdRevenue(info);

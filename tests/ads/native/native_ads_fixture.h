@@ -49,6 +49,7 @@ class NativeAdsTest : public ::testing::Test {
     auto& services = platform::sdk::SdkServices::Of(engine);
     auto mobile = std::make_unique<platform::sdk::FakeMobileAdsSdk>();
     mobile->SetName("test_mobile_ads");
+    mobile->SetStarted(true);  // as the consent step leaves it; a test of the time before undoes this
     ads = mobile.get();
     services.SetMobileAds(std::move(mobile));
     auto mediation = std::make_unique<platform::sdk::FakeMediationSdk>();

@@ -13,6 +13,7 @@
 #include "platform/core/engine.h"
 #include "platform/render/render_system.h"
 #include "platform/script/state_dump.h"
+#include "platform/sdk/sdk_services.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/ui_event_system.h"
 
@@ -49,6 +50,7 @@ TEST(NativeAdsLabScreenshotTest, TilesAreDrawnAmongTheItemButtonsAndGoHomeOnRetu
   platform::Settings::Of(engine).Set("sdk.mobileAds.native.failureRate", 0.0);  // every tile fills
   EventDispatcher::Instance();
   content::RegisterNativeAds(engine);
+  platform::sdk::SdkServices::Of(engine).MobileAds().Initialize({});  // as the consent step does
   platform::script::StateDump dump(engine);
   content::AddNativeAdsDumpSections(dump);
 

@@ -65,6 +65,28 @@ TEST_F(NativeAdsLoaderTest, ReportsGoToTheFirstSlotOfTheirIdAndStrayIdsAreIgnore
   EXPECT_FALSE(loader->isLoadedAll) << "the second slot of an id is never filled";
 }
 
+TEST_F(NativeAdsLoaderTest, NothingIsAskedForBeforeTheMobileAdsSdkHasStarted) {
+  ads->SetStarted(false);  // the consent step has not let the SDK start yet
+  NativeAdsLoader* loader = MakeLoader({Slot("unit-a"), Slot("unit-b")});
+  engine.RunFrames(30);
+  EXPECT_EQ(ads->Calls().Count("CreateNativeAdLoader"), 0u);
+  EXPECT_EQ(ads->RequestsBeforeStart(), 0u);
+  EXPECT_EQ(loader->WaitingForStart(), 2u);
+
+  // The consent step starts the SDK: every slot asks on the next frame, once.
+  ads->Initialize({});
+  engine.RunFrames(3);
+  EXPECT_EQ(ads->Calls().Count("NativeAdLoader.LoadAd"), 0u) << "started means Initialize has completed";
+  ASSERT_TRUE(ads->CompleteInitialize());
+  engine.RunFrames(1);
+  EXPECT_EQ(LoadersFor("unit-a").size(), 1u);
+  EXPECT_EQ(LoadersFor("unit-b").size(), 1u);
+  EXPECT_EQ(loader->WaitingForStart(), 0u);
+  engine.RunFrames(5);
+  EXPECT_EQ(ads->Calls().Count("NativeAdLoader.LoadAd"), 2u);
+  EXPECT_EQ(ads->RequestsBeforeStart(), 0u);
+}
+
 TEST_F(NativeAdsLoaderTest, ALoadedAdIsDrawnAndRegisteredOnTheNextFrameOnly) {
   ASSERT_TRUE(sprites->Register("native_icon_lemon", platform::Image::Blank(4, 4, 4, 200)));
   NativeAdsLoader* loader = MakeLoader({Slot("unit-a", "Tile")});
@@ -158,6 +180,8 @@ TEST_F(NativeAdsLoaderTest, EveryPaidImpressionIsReportedToAnalyticsAndAttributi
       {2000, "USD", true, static_cast<double>(0.002f), "0.0020000000949949026"},
       {1234567, "EUR", true, static_cast<double>(1.234567f), "1.2345670461654663"},
       {0, "JPY", false, 0.0, "0"},
+      // Plain decimal: the shortest form of this one is "4.999999873689376e-05".
+      {50, "USD", true, static_cast<double>(0.00005f), "0.00004999999873689376"},
   };
   NativeAdsLoader* loader = MakeLoader({Slot("unit-a")});
   engine.RunFrames(1);
@@ -238,6 +262,8 @@ class CountingSdk final : public platform::sdk::MobileAdsSdk {
       : engine_(engine), inner_(std::move(inner)) {}
   std::string Name() const override { return inner_->Name(); }
   void Initialize(InitDone done) override { inner_->Initialize(std::move(done)); }
+  bool Started() const override { return inner_->Started(); }
+  size_t RequestsBeforeStart() const override { return inner_->RequestsBeforeStart(); }
   void LoadAppOpenAd(const std::string& unit, const platform::sdk::AdRequest& request, AppOpenLoaded done) override {
     inner_->LoadAppOpenAd(unit, request, std::move(done));
   }
@@ -261,6 +287,8 @@ class FailingInsideTheCall final : public platform::sdk::MobileAdsSdk {
  public:
   std::string Name() const override { return "failing"; }
   void Initialize(InitDone) override {}
+  bool Started() const override { return true; }
+  size_t RequestsBeforeStart() const override { return 0; }
   void LoadAppOpenAd(const std::string&, const platform::sdk::AdRequest&, AppOpenLoaded) override {}
   std::shared_ptr<platform::sdk::NativeAdLoader> CreateNativeAdLoader(const std::string& unit) override {
     return std::make_shared<Loader>(unit);
@@ -298,6 +326,8 @@ TEST_F(NativeAdsLoaderTest, ABackendThatAlwaysFailsIsAskedOncePerFrameAndSlotWit
     auto counting = std::make_unique<CountingSdk>(local, c.make(local));
     CountingSdk* sdk = counting.get();
     platform::sdk::SdkServices::Of(local).SetMobileAds(std::move(counting));
+    sdk->Initialize({});
+    local.RunSeconds(1);  // started, as the consent step leaves it
     {
       platform::Engine::ConstructionScope scope(local);
       GameObject::Create("Loader")->AddComponent<NativeAdsLoader>()->InfoNatives({Slot("unit-a"), Slot("unit-b")});

@@ -49,6 +49,26 @@ TEST_F(NativeAdsSingleLoaderTest, LoadsOnEveryActivationWhenEnabledOtherwiseOnce
   }
 }
 
+TEST_F(NativeAdsSingleLoaderTest, ALoadWaitsForTheMobileAdsSdkToStart) {
+  for (bool isLoadEnable : {true, false}) {
+    SCOPED_TRACE(isLoadEnable ? "isLoadEnable" : "once");
+    ads->SetStarted(false);
+    ads->Calls().Clear();
+    NativeAdsSingleLoader* single = Make(isLoadEnable);
+    engine.RunFrames(20);
+    EXPECT_EQ(ads->Calls().Count("NativeAdLoader.LoadAd"), 0u);
+    EXPECT_TRUE(single->WaitingForStart());
+    ads->SetStarted(true);
+    engine.RunFrames(1);
+    EXPECT_EQ(ads->Calls().Count("NativeAdLoader.LoadAd"), 1u);
+    EXPECT_FALSE(single->WaitingForStart());
+    engine.RunFrames(5);
+    EXPECT_EQ(ads->Calls().Count("NativeAdLoader.LoadAd"), 1u);
+    EXPECT_EQ(ads->RequestsBeforeStart(), 0u);
+    GameObject::DestroyImmediate(single->Owner());
+  }
+}
+
 TEST_F(NativeAdsSingleLoaderTest, DrawsOnTheNextFrameLeavesTheTileAloneAndReportsRevenueOnceDrawn) {
   NativeAdsSingleLoader* single = Make(false);
   engine.RunFrames(1);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/sdk/remote_values_file.h"
 
 using namespace platform::sdk;
@@ -29,6 +31,30 @@ TEST(RemoteConfigValueTest, TypedReadsOfTheTextAsTheServiceSendsIt) {
     EXPECT_DOUBLE_EQ(v.DoubleValue(), c.number);
   }
   EXPECT_EQ(RemoteConfigValue().Source(), RemoteValueSource::Static);
+}
+
+TEST(RemoteConfigValueTest, CheckedReadsSayNothingForTextThatIsNoNumberOrSwitch) {
+  struct Case {
+    const char* text;
+    std::optional<double> number;
+    std::optional<bool> choice;
+  };
+  const Case cases[] = {
+      {"30.9", 30.9, std::nullopt}, {" -7 ", -7, std::nullopt},      {"1e3", 1000, std::nullopt},
+      {"1", 1, true},               {"0.0", 0, false},               {"-0", 0, false},
+      {"true", std::nullopt, true}, {"No", std::nullopt, false},     {"on", std::nullopt, true},
+      {"1e400", std::nullopt, std::nullopt},  // too large for a double
+      {"-1e400", std::nullopt, std::nullopt}, {"abc", std::nullopt, std::nullopt},
+      {"nan", std::nullopt, std::nullopt},    {"inf", std::nullopt, std::nullopt},
+      {"0x10", std::nullopt, std::nullopt},   {"", std::nullopt, std::nullopt},
+      {"1.5.2", std::nullopt, std::nullopt},  {"2", 2, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    RemoteConfigValue v(c.text, RemoteValueSource::Remote);
+    EXPECT_EQ(v.NumberValue(), c.number);
+    EXPECT_EQ(v.BooleanChoice(), c.choice);
+  }
 }
 
 TEST(RemoteValuesFileTest, PublishedValuesBecomeText) {

@@ -299,3 +299,41 @@ TEST(SimulatedMediationFillTest, AFixedSeedGivesTheSameFillsAndTheRateHolds) {
   EXPECT_EQ(std::count(never.begin(), never.end(), true), 0);
   EXPECT_EQ(std::count(always.begin(), always.end(), true), 20);
 }
+
+TEST_F(SimulatedMediationTest, ASilentBackendShowsNothingAndHoldsItsReportsUntilTheSilenceEnds) {
+  auto& sim = Install(QuickOptions());
+  sim.Init("key");
+  sim.LoadInterstitial();
+  ASSERT_GT(FramesUntil("interstitial.ready", 200), 0);
+  sim.ShowInterstitial("home");
+  recorder->Take();
+  sim.SetSilent(true);
+  engine.RunSeconds(10);  // the opened report was due, then the countdown and the close
+  EXPECT_TRUE(recorder->lines.empty()) << "nothing is reported while silent";
+
+  sim.LoadRewardedVideo();
+  sim.LoadBanner(BannerSize::Standard, BannerPosition::Bottom);
+  engine.RunSeconds(3);
+  EXPECT_TRUE(recorder->lines.empty());
+  EXPECT_FALSE(sim.IsRewardedVideoAvailable()) << "a load made while silent is dropped";
+
+  sim.SetSilent(false);
+  engine.RunFrames(1);
+  const Lines late = recorder->Take();
+  ASSERT_FALSE(late.empty()) << "the held reports come once the silence ends";
+  EXPECT_EQ(late.front(), "interstitial.opened");
+  engine.RunSeconds(6);
+  EXPECT_FALSE(sim.FullScreenAd()) << "and the held show then runs to its close";
+
+  // A show asked for while silent never appears.
+  sim.LoadInterstitial();
+  ASSERT_GT(FramesUntil("interstitial.ready", 200), 0);
+  recorder->Take();
+  sim.SetSilent(true);
+  sim.ShowInterstitial("home");
+  EXPECT_FALSE(sim.FullScreenAd());
+  sim.SetSilent(false);
+  engine.RunSeconds(1);
+  EXPECT_TRUE(recorder->lines.empty());
+  EXPECT_TRUE(sim.IsInterstitialReady()) << "the ad it was asked to show is still there";
+}

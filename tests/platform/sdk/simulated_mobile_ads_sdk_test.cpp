@@ -28,12 +28,20 @@ SimulatedMobileAdsSdk::Options QuickOptions() {
   return o;
 }
 
+// Started, as the consent step leaves it; it serves no ad before.
+void Start(Engine& engine, SimulatedMobileAdsSdk& sim) {
+  sim.Initialize({});
+  engine.RunSeconds(0.35);
+  ASSERT_TRUE(sim.Started());
+}
+
 class SimulatedMobileAdsTest : public ::testing::Test {
  protected:
-  SimulatedMobileAdsSdk& Install(SimulatedMobileAdsSdk::Options options) {
+  SimulatedMobileAdsSdk& Install(SimulatedMobileAdsSdk::Options options, bool started = true) {
     auto sim = std::make_unique<SimulatedMobileAdsSdk>(engine, options);
     auto& ref = *sim;
     SdkServices::Of(engine).SetMobileAds(std::move(sim));
+    if (started) Start(engine, ref);
     return ref;
   }
   std::shared_ptr<AppOpenAd> LoadAd(SimulatedMobileAdsSdk& sim) {
@@ -63,7 +71,7 @@ class SimulatedMobileAdsTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(SimulatedMobileAdsTest, InitialiseCompletesAfterItsDelay) {
-  auto& sim = Install(QuickOptions());
+  auto& sim = Install(QuickOptions(), /*started=*/false);
   int frames = 0;
   bool done = false;
   sim.Initialize([&](const MobileAdsInitStatus& status) {
@@ -75,6 +83,41 @@ TEST_F(SimulatedMobileAdsTest, InitialiseCompletesAfterItsDelay) {
     ++frames;
   }
   EXPECT_EQ(frames, 18);  // 0.3 s
+}
+
+TEST_F(SimulatedMobileAdsTest, RequestsBeforeTheStartAreRefusedCountedAndLogged) {
+  auto& sim = Install(QuickOptions(), /*started=*/false);
+  std::optional<AdError> appOpenError;
+  bool appOpenAd = false;
+  sim.LoadAppOpenAd("unit", {}, [&](std::shared_ptr<AppOpenAd> ad, std::optional<AdError> e) {
+    appOpenAd = ad != nullptr;
+    appOpenError = e;
+  });
+  auto loader = sim.CreateNativeAdLoader("native-unit");
+  std::optional<AdError> nativeError;
+  int nativeAds = 0;
+  loader->GetReports().failedToLoad.Subscribe([&](const AdError& e) { nativeError = e; });
+  loader->GetReports().nativeAdLoaded.Subscribe([&](const std::shared_ptr<NativeAd>&) { ++nativeAds; });
+  loader->LoadAd({});
+  EXPECT_EQ(sim.RequestsBeforeStart(), 2u);
+  EXPECT_FALSE(appOpenError) << "the refusal comes later, never inside the call";
+  engine.RunFrames(1);
+  ASSERT_TRUE(appOpenError);
+  EXPECT_EQ(appOpenError->code, AdError::kNotStarted);
+  EXPECT_FALSE(appOpenAd);
+  ASSERT_TRUE(nativeError);
+  EXPECT_EQ(nativeError->code, AdError::kNotStarted);
+
+  // An Initialize that has not completed yet is not a start either.
+  sim.Initialize({});
+  loader->LoadAd({});
+  EXPECT_EQ(sim.RequestsBeforeStart(), 3u);
+  engine.RunSeconds(0.35);
+  EXPECT_TRUE(sim.Started());
+  loader->LoadAd({});
+  engine.RunSeconds(0.6);
+  EXPECT_EQ(nativeAds, 1) << "served once started";
+  EXPECT_EQ(sim.RequestsBeforeStart(), 3u);
 }
 
 TEST_F(SimulatedMobileAdsTest, AppOpenLoadCompletesOnceWithAnAdOrAnError) {
@@ -94,6 +137,7 @@ TEST_F(SimulatedMobileAdsTest, AppOpenLoadCompletesOnceWithAnAdOrAnError) {
     auto owned = std::make_unique<SimulatedMobileAdsSdk>(local, options);
     auto& sim = *owned;
     SdkServices::Of(local).SetMobileAds(std::move(owned));
+    Start(local, sim);
     int calls = 0;
     std::shared_ptr<AppOpenAd> ad;
     std::optional<AdError> error;
@@ -179,10 +223,10 @@ TEST_F(SimulatedMobileAdsTest, AnAdThatOutlivesItsSdkDoesNothing) {
   {
     Engine local;
     auto owned = std::make_unique<SimulatedMobileAdsSdk>(local, QuickOptions());
-    owned->LoadAppOpenAd("unit", {}, [&](std::shared_ptr<AppOpenAd> a, std::optional<AdError>) { ad = a; });
     auto& sim = *owned;
     SdkServices::Of(local).SetMobileAds(std::move(owned));
-    (void)sim;
+    Start(local, sim);
+    sim.LoadAppOpenAd("unit", {}, [&](std::shared_ptr<AppOpenAd> a, std::optional<AdError>) { ad = a; });
     local.RunSeconds(1.1);
   }
   ASSERT_TRUE(ad);
