@@ -1,5 +1,6 @@
 #include "app/game_app.h"
 
+#include "app/app_script_hooks.h"
 #include "app/autoplay_summary.h"
 #include "app/frame_time_recorder.h"
 
@@ -12,7 +13,6 @@
 #include "app/desktop_window_shape.h"
 #include "app/game_script_host.h"
 #include "app/pointer_bridge.h"
-#include "app/process_dump.h"
 #include "content/audio/register_audio_clips.h"
 #include "content/classic/classic_content.h"
 #include "content/game_content.h"
@@ -154,15 +154,7 @@ int GameApp::RunScript(const std::string& text, const std::string& origin) {
   platform::script::StateDump dump(*engine_);
   platform::script::ScriptRunner runner(*engine_, host, dump);
   if (autoplay) runner.OutputFolder(engine_->Files().Path());
-  content::AddGameScriptHooks(*engine_, dump, runner);
-  AddProcessDumpSection(dump);
-  dump.AddSection("desktop", [] {
-    const DesktopHelp* help = DesktopHelp::Find();
-    const platform::Input* input = platform::Input::Find();
-    return platform::script::Json{{"helpOpen", help && help->IsOpen()},
-                                  {"helpHint", help && help->HintShown()},
-                                  {"motionAlternative", input && input->MotionAlternative()}};
-  });
+  AddAppScriptHooks(*this, host, dump, runner);
   FrameTimeRecorder* frames = autoplay ? engine_->AddSystem(std::make_unique<FrameTimeRecorder>()) : nullptr;
   const int code = autoplay ? runner.RunText(text) : runner.RunFile(origin);
   if (code != 0) std::fprintf(stderr, "%s\n", runner.LastMessage().c_str());
