@@ -140,8 +140,11 @@ class Player {
                       {"record", RecordText(engine, cups_)},
                       {"avatar", PictureName(engine, cups_)},
                       {"step", step_}});
-      if (std::string why = RecordProblem(engine, cups_); !why.empty())
+      if (std::string why = RecordProblem(engine, cups_); !why.empty()) {
         if (!Broken("record-incomplete", "saved cup " + std::to_string(cups_) + " " + why)) return false;
+      } else if (std::string picture = PictureProblem(engine, cups_); !picture.empty()) {
+        if (!Broken("picture-missing", "saved cup " + std::to_string(cups_) + " " + picture)) return false;
+      }
     }
     return CheckHome();
   }

@@ -10,6 +10,16 @@
 #include "platform/store/key_value_store.h"
 
 namespace monkey {
+namespace {
+
+// A record's fields but its picture name, for telling the same cup saved twice.
+nlohmann::json WithoutPicture(const std::string& text) {
+  nlohmann::json r = nlohmann::json::parse(text, nullptr, false);
+  if (r.is_object()) r.erase("avatar");
+  return r;
+}
+
+}  // namespace
 
 int SavedCups(platform::Engine& engine) { return engine.Store().GetInt("cupIndex", 0); }
 
@@ -33,8 +43,19 @@ std::string RecordProblem(platform::Engine& engine, int index) {
     if (!n.is_number_integer() || n.get<int>() <= 0) return "has a pour of no drops: " + text;
   if (!r["listWaterColors"].is_array() || r["listWaterColors"].size() != drops.size())
     return "has not one colour per pour: " + text;
+  return "";
+}
+
+std::string PictureProblem(platform::Engine& engine, int index) {
   const std::string picture = PictureName(engine, index);
-  if (picture.empty()) return "names no picture";
+  if (picture.empty()) {
+    // A cup saved twice is the usual way to one without a picture.
+    const nlohmann::json mine = WithoutPicture(RecordText(engine, index));
+    for (int k = 0; k < index; ++k)
+      if (WithoutPicture(RecordText(engine, k)) == mine)
+        return "names no picture; it is saved cup " + std::to_string(k) + " again";
+    return "names no picture";
+  }
   std::error_code ec;
   if (!std::filesystem::is_regular_file(engine.Files().FullPath(picture), ec))
     return "names the picture " + picture + ", which is not in the folder";

@@ -16,8 +16,11 @@ namespace monkey {
 
 // The saved-cup count the store holds (0 when absent).
 int SavedCups(platform::Engine& engine);
-// Why record `index` is not a whole cup ("" when it is).
+// Why record `index` is not a whole cup ("" when it is): no cup, no pours,
+// not a colour for each pour.
 std::string RecordProblem(platform::Engine& engine, int index);
+// Why record `index` has no picture ("" when it names one in the folder).
+std::string PictureProblem(platform::Engine& engine, int index);
 // The record's text and picture name as stored.
 std::string RecordText(platform::Engine& engine, int index);
 std::string PictureName(platform::Engine& engine, int index);

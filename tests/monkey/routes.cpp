@@ -161,10 +161,12 @@ std::string LastPart(const std::string& path) {
 std::optional<std::string> ScrollToEntry(Play& play, int index) {
   const std::string entry = "Entry" + std::to_string(index);
   for (int i = 0; i < 24; ++i) {
-    if (auto name = play.Pressable(entry, "PopupCollection")) {
-      // A player's finger comes a moment after the entry shows.
+    if (play.Pressable(entry, "PopupCollection")) {
+      // A player's finger comes a moment after the entry shows (the list
+      // may still glide, or an ad come over it).
       play.Run("wait 0.3\n");
-      return name;
+      if (auto name = play.Pressable(entry, "PopupCollection")) return name;
+      continue;
     }
     auto view = play.Pressable("View", "PopupCollection");
     if (!view) {
