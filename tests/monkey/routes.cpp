@@ -93,12 +93,12 @@ bool Towards(Play& play, Goal goal, const Json& d) {
   }
   const std::string scene = Scene(d);
   if (scene == "Home_halo" && goal == Goal::NewDrink) {
-    auto play_ = play.Pressable("btnPlay");
-    if (!play_) {
+    auto playButton = play.Pressable("btnPlay");
+    if (!playButton) {
       play.Run("wait 1\n");
       return false;
     }
-    play.Run("click " + *play_ + "\n");
+    play.Run("click " + *playButton + "\n");
     if (play.WaitUntil("scene", "==", "GamePlay", 15)) play.WaitUntil("gameplay.IsStep1", "==", "true", 6);
     return true;
   }
@@ -190,8 +190,7 @@ std::string ReachNewDrink(Play& play) {
 
 void AdvanceDrink(Play& play) {
   const Json d = play.Dump();
-  if (FormUp(d) || AdUp(d) || (PopupsOpen(d) && !d["popups"].back().is_null() &&
-                                 d["popups"].back() != "PopupEndGame")) {
+  if (FormUp(d) || AdUp(d) || (PopupsOpen(d) && d["popups"].back() != "PopupEndGame")) {
     Towards(play, Goal::NewDrink, d);
     return;
   }
