@@ -1,5 +1,6 @@
 #include "app/game_app.h"
 
+#include "app/app_script_hooks.h"
 #include "app/autoplay_summary.h"
 #include "app/frame_time_recorder.h"
 
@@ -167,15 +168,7 @@ int GameApp::RunScript(const std::string& text, const std::string& origin) {
   platform::script::StateDump dump(*engine_);
   platform::script::ScriptRunner runner(*engine_, host, dump);
   if (autoplay) runner.OutputFolder(engine_->Files().Path());
-  content::AddGameScriptHooks(*engine_, dump, runner);
-  AddProcessDumpSection(dump);
-  dump.AddSection("desktop", [] {
-    const DesktopHelp* help = DesktopHelp::Find();
-    const platform::Input* input = platform::Input::Find();
-    return platform::script::Json{{"helpOpen", help && help->IsOpen()},
-                                  {"helpHint", help && help->HintShown()},
-                                  {"motionAlternative", input && input->MotionAlternative()}};
-  });
+  AddAppScriptHooks(*this, host, dump, runner);
   FrameTimeRecorder* frames = autoplay ? engine_->AddSystem(std::make_unique<FrameTimeRecorder>()) : nullptr;
   int code = autoplay ? runner.RunText(text) : runner.RunFile(origin);
   if (StopSignal() != 0) code = StoppedExitCode();  // the script did not run to its end

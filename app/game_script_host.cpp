@@ -85,6 +85,23 @@ std::string GameScriptHost::Click(const std::string& name) {
   return PointerAt(name, false);
 }
 
+std::string GameScriptHost::Drag(const std::string& name, platform::Vec2 delta, int frames) {
+  auto* ui = platform::ui::UiEventSystem::Find();
+  if (!ui) return "the game has no UI to press";
+  std::string why;
+  platform::GameObject* control = FindControl(name, why);
+  if (!control) return why;
+  const auto from = ui->PressPoint(*control, &why);
+  if (!from) return "'" + name + "' cannot be pressed: " + why;
+  ui->PointerDown(*from, kScriptPointer);
+  for (int i = 1; i <= frames; ++i) {
+    AdvanceFrame();
+    ui->PointerMove(*from + delta * (static_cast<float>(i) / static_cast<float>(frames)), kScriptPointer);
+  }
+  ui->PointerUp(*from + delta, kScriptPointer);
+  return "";
+}
+
 void GameScriptHost::SetAcceleration(platform::Vec3 g) {
   if (auto* input = platform::Input::Find()) input->SetAcceleration(g);
 }

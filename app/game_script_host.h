@@ -25,6 +25,10 @@ class GameScriptHost final : public platform::script::ScriptHost {
   void Shake() override;
   void SetNetwork(bool online) override;
   bool Screenshot(const std::string& path) override;
+  // Presses the control, moves the pointer by `delta` screen pixels (y up)
+  // in even steps over `frames` frames, and releases it there; empty, or why
+  // the control cannot be pressed.
+  std::string Drag(const std::string& name, platform::Vec2 delta, int frames);
 
  private:
   // The one active object called `name` (or whose path ends with it), or why not.

@@ -36,6 +36,14 @@ void UIController::Awake() {
 void UIController::Start() { Owner()->DontDestroyOnLoad(); }
 
 platform::GameObject* UIController::OpenPopup(PrefabID namePopup) {
+  // Two presses before the first one's interstitial came each open the
+  // popup: the copies would lie one exactly over the other.
+  const std::string name = ToString(namePopup);
+  for (const auto& h : popups_)
+    if (platform::GameObject* open = h.Get(); open && open->ActiveInHierarchy() && open->Name() == name) {
+      MoveObjectToLastSibling(open);
+      return open;
+    }
   platform::Template* source = PrefabManager::Instance().Spawn("GroupPopup", namePopup);
   if (!source) return nullptr;
   platform::GameObject* popup = ObjectPooling::Instance().GetObject(source);

@@ -30,7 +30,8 @@ class UIController : public platform::Component {
   bool _isCollection = false;
 
   // Shows the popup on top of everything and returns its object (nullptr
-  // when the template is missing).
+  // when the template is missing). A popup of that kind that is open
+  // already is brought to the top; no second copy opens over it.
   platform::GameObject* OpenPopup(PrefabID namePopup);
   void ClosePopup(platform::GameObject* popup);
   void MoveObjectToLastSibling(platform::GameObject* node);

@@ -115,6 +115,22 @@ class LayoutRunner final : public UiVisitor {
   std::vector<Handle<Component>> after;
 };
 
+// The objects that would take a press themselves, in drawing order.
+class ReceiverCollector final : public UiVisitor {
+ public:
+  bool Enter(UiNode& node) override {
+    if (!node.blocksRaycasts) return true;
+    if (!node.rectTransform || node.isCanvas || !node.interactable) return true;
+    for (auto& c : node.object->Components())
+      if (!IsPassive(*c)) {
+        found.push_back(node.object);
+        break;
+      }
+    return true;
+  }
+  std::vector<GameObject*> found;
+};
+
 }  // namespace
 
 UiEventSystem* UiEventSystem::Find() {
@@ -350,6 +366,21 @@ std::optional<Vec2> UiEventSystem::PressPoint(const GameObject& control, std::st
   if (!hit) return fail("nothing can be pressed at the centre of '" + control.Name() + "'");
   if (IsSelfOrBelow(hit, control) || FindReceiver(*hit) == &control) return centre;
   return fail("'" + control.Name() + "' is covered by '" + hit->Path() + "'");
+}
+
+std::vector<UiEventSystem::Pressable> UiEventSystem::Pressables() {
+  UpdateLayout();
+  ReceiverCollector collector;
+  for (Canvas* c : Canvases()) WalkCanvas(*c, collector);
+  std::vector<Pressable> out;
+  for (GameObject* object : collector.found) {
+    const RectTransform* rt = object->GetComponent<RectTransform>();
+    const Rect r = rt->LocalRect();
+    const Vec2 centre = rt->LocalToScreenPoint({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+    GameObject* hit = HitTest(centre);
+    if (hit && FindReceiver(*hit) == object) out.push_back({object, centre});
+  }
+  return out;
 }
 
 }  // namespace platform::ui

@@ -80,6 +80,16 @@ class UiEventSystem final : public System {
   // (for scripts pressing controls by name); otherwise nullopt, and `why`
   // says what is wrong.
   std::optional<Vec2> PressPoint(const GameObject& control, std::string* why = nullptr);
+  // Every object a press would reach now, with its PressPoint: the objects
+  // that receive presses themselves (a Button, a Slider, a game component,
+  // not the graphics inside them), uncovered at their centre and inside
+  // their masks. In drawing order, for a player that chooses among what the
+  // screen offers.
+  struct Pressable {
+    GameObject* object;
+    Vec2 point;
+  };
+  std::vector<Pressable> Pressables();
 
   void UpdateLayout();
   // Active root canvases in drawing order.

@@ -57,6 +57,19 @@ TEST_F(UIControllerTest, ReopenedPopupIsTheSameObjectOnTopAtScaleOne) {
   EXPECT_EQ(controller->OpenPopupNames(), (std::vector<std::string>{"PopupCollection", "PopupSetting"}));
 }
 
+// Collection pressed twice before its interstitial came: both continuations
+// open the popup, and a player would have to close two copies.
+TEST_F(UIControllerTest, APopupOpenAlreadyIsBroughtToTheTopNotOpenedTwice) {
+  GameObject* first = controller->OpenPopup(PrefabID::PopupCollection);
+  GameObject* setting = controller->OpenPopup(PrefabID::PopupSetting);
+  GameObject* again = controller->OpenPopup(PrefabID::PopupCollection);
+  EXPECT_EQ(again, first);
+  EXPECT_GT(first->SiblingIndex(), setting->SiblingIndex());
+  EXPECT_EQ(controller->OpenPopupNames(), (std::vector<std::string>{"PopupSetting", "PopupCollection"}));
+  controller->ClosePopup(first);
+  EXPECT_EQ(controller->OpenPopupNames(), (std::vector<std::string>{"PopupSetting"}));
+}
+
 TEST_F(UIControllerTest, SecondControllerDestroysItsOwnObject) {
   GameObject* second = GameObject::Create("UIController2");
   second->AddComponent<UIController>();

@@ -180,5 +180,30 @@ TEST_F(UiEventSystemTest, PressPointTellsWhyAControlCannotBePressed) {
   EXPECT_NE(why.find("not active"), std::string::npos) << why;
 }
 
+// What a random player may press: each receiver once (not the icon inside a
+// button), nothing covered, masked away or passive.
+TEST_F(UiEventSystemTest, PressablesAreTheReceiversAPressWouldReach) {
+  GameObject* button = Box("Button", nullptr, {-300, 0}, {200, 200})->Owner();
+  button->AddComponent<Button>();
+  Box("Icon", button, {0, 0}, {80, 80});
+  Box("Picture", nullptr, {300, 0}, {200, 200});  // shown, but nothing takes its presses
+  GameObject* under = Box("Under", nullptr, {0, 500}, {200, 200})->Owner();
+  under->AddComponent<Button>();
+  Box("Cover", nullptr, {0, 500}, {400, 400});
+  GameObject* list = Box("List", nullptr, {0, -500}, {200, 200})->Owner();
+  list->AddComponent<RectMask>();
+  GameObject* outside = Box("Outside", list, {0, -300}, {100, 100})->Owner();
+  outside->AddComponent<Button>();
+  GameObject* inside = Box("Inside", list, {0, 0}, {100, 100})->Owner();
+  inside->AddComponent<PressRecorder>();
+
+  std::vector<std::string> names;
+  for (const auto& p : ui.Pressables()) {
+    names.push_back(p.object->Name());
+    EXPECT_EQ(ui.PressPoint(*p.object).value_or(Vec2{-1, -1}).x, p.point.x);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Button", "Inside"}));
+}
+
 }  // namespace
 }  // namespace platform::ui
