@@ -74,9 +74,13 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, int busy
     // Full, failing, busy or read-only: the file stays as it is, and what it
     // holds is read for this run, so no saved cup goes missing; the next
     // launch that can write it lists them all again.
+    if (FileIsDamaged(rc)) {
+      Log::Error("store: cannot open ", path, " (", sqlite3_errstr(rc), "); settings will last for this run only");
+      return store;
+    }
     Log::Error("store: cannot open ", path, " for writing (", sqlite3_errstr(rc), "); it is kept as it is, ",
                "and what is saved in it is used, but changes will last for this run only");
-    if (!FileIsDamaged(rc)) store->LoadReadOnly(/*databaseFileOnly=*/false);
+    store->LoadReadOnly(/*databaseFileOnly=*/false);
     return store;
   }
   store->checkpointer_ = std::make_unique<WalCheckpointer>(path);
