@@ -75,7 +75,8 @@ void Log::SetFile(const std::string& path) {
   // lead the lines into any file outside it: a link is neither followed nor
   // rotated, and only a regular file is appended to.
   struct stat info {};
-  if (lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::uintmax_t>(info.st_size) >= kRotateBytes) {
+  if (lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+      static_cast<std::uintmax_t>(info.st_size) >= kRotateBytes) {
     std::error_code ec;
     std::filesystem::rename(path, path + ".1", ec);
   }

@@ -58,9 +58,9 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, int busy
     store->Close();
     store->values_.clear();
     if (movedTo) {
-      Log::Error("store: ", path, " is damaged (", store->wrongShape_ ? "its table has another shape" : sqlite3_errstr(rc),
-                 "); moved it aside as ", *movedTo, " and starting empty", why.empty() ? "" : " (", why,
-                 why.empty() ? "" : ")");
+      const char* damage = store->wrongShape_ ? "its table has another shape" : sqlite3_errstr(rc);
+      Log::Error("store: ", path, " is damaged (", damage, "); moved it aside as ", *movedTo, " and starting empty",
+                 why.empty() ? "" : " (", why, why.empty() ? "" : ")");
       store->recovered_ = true;
       store->wrongShape_ = false;
       rc = store->TryOpen();

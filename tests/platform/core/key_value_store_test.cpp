@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -7,8 +8,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "platform/core/engine.h"
 #include "platform/store/memory_store.h"
@@ -348,7 +347,8 @@ TEST_F(SqliteStoreTest, WritesThatFailOnAFullDiskAreSavedOnceThereIsRoom) {
   auto s = SqliteStore::Open(path);
   EXPECT_FALSE(s->RecoveredFromCorruption());
   EXPECT_EQ(s->GetInt("cupIndex"), 60);
-  for (int k = 0; k < 60; ++k) EXPECT_EQ(s->GetString("InfoCupData_" + std::to_string(k)), record + std::to_string(k)) << k;
+  for (int k = 0; k < 60; ++k)
+    EXPECT_EQ(s->GetString("InfoCupData_" + std::to_string(k)), record + std::to_string(k)) << k;
   EXPECT_EQ(s->GetInt("levelstart"), 1);
 }
 
