@@ -11,6 +11,7 @@
 #include "core/player_prefs_save.h"
 #include "core/ui_controller.h"
 #include "core/util.h"
+#include "gameplay/first_open_time.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -110,7 +111,9 @@ void Homemanager::InitGame() {
 
 void Homemanager::CheckSave() {
   if (Store().HasKey(kIsFirstOpenGameKey)) return;
-  Store().SetString(FirstOpenTimeKey, platform::Engine::Current().Clock().Now().ToCultureString());
+  // The locale-independent form: a culture text cannot be read back once the
+  // device's locale changes (FirstOpenTime reads both).
+  Scrips::V2::FirstOpenTime::Store(platform::Engine::Current().Clock().Now());
   Store().SetInt(kIsFirstOpenGameKey, 1);
 }
 

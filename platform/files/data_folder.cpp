@@ -1,10 +1,10 @@
 #include "platform/files/data_folder.h"
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "platform/core/crash_point.h"
+#include "platform/files/folder_file.h"
 #include "platform/log/log.h"
 
 namespace fs = std::filesystem;
@@ -57,7 +57,7 @@ std::string DataFolder::FullPath(const std::string& name) const { return (fs::pa
 
 bool DataFolder::Exists(const std::string& name) const {
   std::error_code ec;
-  return IsSafeName(name) && fs::is_regular_file(FullPath(name), ec);
+  return IsSafeName(name) && fs::is_regular_file(fs::symlink_status(FullPath(name), ec));
 }
 
 std::optional<Bytes> DataFolder::Read(const std::string& name) const {
@@ -65,18 +65,24 @@ std::optional<Bytes> DataFolder::Read(const std::string& name) const {
     Log::Warn("files: refusing to read unsafe name '", name, "'");
     return std::nullopt;
   }
-  return ReadQuietly(FullPath(name));
+  std::string problem;
+  auto data = ReadQuietly(FullPath(name), &problem);
+  if (!problem.empty()) Log::Warn("files: not reading ", name, ": ", problem);
+  return data;
 }
 
-std::optional<Bytes> DataFolder::ReadQuietly(const std::string& fullPath) {
+std::optional<Bytes> DataFolder::ReadQuietly(const std::string& fullPath, std::string* problem) {
   // Runs on the worker thread too, so it must not log (the log is the main
   // thread's) and touches nothing of the folder object.
-  std::error_code ec;
-  if (fullPath.empty() || !fs::is_regular_file(fullPath, ec)) return std::nullopt;  // missing, or a folder
-  std::ifstream in(fullPath, std::ios::binary);
-  if (!in) return std::nullopt;
-  Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  if (fullPath.empty()) return std::nullopt;
+  FolderFile file = FolderFile::OpenForReading(fullPath);
+  if (!file.IsOpen()) {
+    // Missing is an ordinary answer; a link or a folder in the file's place is worth saying.
+    if (problem && !file.Missing()) *problem = file.Problem();
+    return std::nullopt;
+  }
+  auto data = file.ReadAll();
+  if (!data && problem) *problem = file.Problem();
   return data;
 }
 
@@ -106,12 +112,15 @@ std::string DataFolder::WriteQuietly(const std::string& folder, const std::strin
     if (ec) return "cannot create data folder " + folder + ": " + ec.message();
   }
   {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    out.close();  // a failed flush shows only here
-    if (!out) {
+    // Made afresh: a link planted under the temporary name is removed, not
+    // written through. The rename below replaces a link under the target
+    // name the same way.
+    FolderFile out = FolderFile::CreateFresh(temp);
+    const bool written = out.WriteAll(data.data(), data.size()) && out.Close();
+    if (!written) {
+      const std::string problem = "cannot write " + target + ": " + out.Problem();
       fs::remove(temp, ec);
-      return "cannot write " + target;
+      return problem;
     }
   }
   CrashPoint(crashPoint);
@@ -137,7 +146,7 @@ std::vector<FileInfo> DataFolder::List() const {
   std::vector<FileInfo> out;
   std::error_code ec;
   for (auto it = fs::directory_iterator(path_, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
-    if (!it->is_regular_file(ec)) continue;
+    if (!it->is_regular_file(ec) || it->is_symlink(ec)) continue;  // a link may lead out of the folder
     out.push_back({it->path().filename().string(), static_cast<uint64_t>(it->file_size(ec))});
   }
   std::sort(out.begin(), out.end(), [](const FileInfo& a, const FileInfo& b) { return a.name < b.name; });

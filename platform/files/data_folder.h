@@ -7,7 +7,8 @@
 // in the order they were asked for; their results come back on the main
 // thread. Names are plain file names inside the folder; a name with a path separator
 // or ".." is refused, so stored data can never point a read or write outside
-// the folder. Writes go to a temporary file first (the name + ".tmp") and are
+// the folder. Nor is a file read or written through a symbolic link put in
+// its place (folder_file.h): a link is never followed. Writes go to a temporary file first (the name + ".tmp") and are
 // renamed into place, so a crash never leaves half a file; temporary files
 // that a crash left behind are removed when the folder is opened.
 #include <condition_variable>
@@ -82,7 +83,8 @@ class DataFolder {
 
   void WorkerLoop();
   void RemoveUnfinishedWrites();
-  static std::optional<Bytes> ReadQuietly(const std::string& fullPath);
+  // `problem` (when given) says why a file that is there could not be read.
+  static std::optional<Bytes> ReadQuietly(const std::string& fullPath, std::string* problem = nullptr);
   // Empty on success, else what went wrong; safe on the worker thread.
   // `crashPoint` names the moment between the whole temporary file and its
   // rename (platform/core/crash_point.h).

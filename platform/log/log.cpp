@@ -1,9 +1,13 @@
 #include "platform/log/log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <mutex>
 
 namespace platform {
@@ -17,7 +21,7 @@ struct LogState {
   // Recursive: a sink may log while reporting.
   std::recursive_mutex mutex;
   Log::Sink sink;
-  std::unique_ptr<std::ofstream> file;
+  int file = -1;  // appended to; a descriptor, so that a link in its place is refused
   LogLevel minimum = LogLevel::Info;
 };
 
@@ -48,24 +52,44 @@ void Log::Write(LogLevel level, std::string_view message) {
     std::FILE* out = level == LogLevel::Info ? stdout : stderr;
     std::fprintf(out, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
   }
-  if (state.file && *state.file) {
-    *state.file << Prefix(level) << message << '\n';
-    state.file->flush();
+  if (state.file >= 0) {
+    // One write per line: with O_APPEND, lines of two processes never mix.
+    std::string line = Prefix(level);
+    line.append(message).push_back('\n');
+    for (size_t at = 0; at < line.size();) {
+      const ssize_t put = ::write(state.file, line.data() + at, line.size() - at);
+      if (put < 0 && errno == EINTR) continue;
+      if (put <= 0) break;  // a full disk: the line is lost, the console has it
+      at += static_cast<size_t>(put);
+    }
   }
 }
 
 void Log::SetFile(const std::string& path) {
   auto& state = State();
   std::lock_guard lock(state.mutex);
-  state.file.reset();
+  if (state.file >= 0) ::close(state.file);
+  state.file = -1;
   if (path.empty()) return;
-  std::error_code ec;
-  if (std::filesystem::file_size(path, ec) >= kRotateBytes && !ec) std::filesystem::rename(path, path + ".1", ec);
-  state.file = std::make_unique<std::ofstream>(path, std::ios::app);
-  if (!*state.file) {
-    state.file.reset();
-    Write(LogLevel::Warning, "log: cannot open log file " + path);
+  // The log lives in the data folder, where a planted symbolic link could
+  // lead the lines into any file outside it: a link is neither followed nor
+  // rotated, and only a regular file is appended to.
+  struct stat info {};
+  if (lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+      static_cast<std::uintmax_t>(info.st_size) >= kRotateBytes) {
+    std::error_code ec;
+    std::filesystem::rename(path, path + ".1", ec);
   }
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+  const int error = errno;
+  if (fd >= 0 && fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    state.file = fd;
+    return;
+  }
+  if (fd >= 0) ::close(fd);
+  Write(LogLevel::Warning, "log: cannot open log file " + path + ": " +
+                               (fd >= 0 ? "not a regular file" : error == ELOOP ? "a symbolic link, not followed"
+                                                                                 : std::strerror(error)));
 }
 
 void Log::SetSink(Sink sink) {

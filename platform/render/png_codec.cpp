@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/files/folder_file.h"
 #include "platform/log/log.h"
 
 namespace platform {
@@ -218,14 +219,13 @@ bool WritePngFile(const std::string& path, const Image& image) {
   if (bytes.empty()) return false;
   const std::string temp = path + ".tmp";
   {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      Log::Error("png: cannot write ", temp);
+    // Made afresh: a link planted under the temporary name is removed, not written through.
+    FolderFile out = FolderFile::CreateFresh(temp);
+    if (!out.IsOpen()) {
+      Log::Error("png: cannot write ", temp, ": ", out.Problem());
       return false;
     }
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
+    if (!out.WriteAll(bytes.data(), bytes.size()) || !out.Close()) {
       Log::Error("png: writing ", temp, " failed");
       std::error_code ignored;
       std::filesystem::remove(temp, ignored);

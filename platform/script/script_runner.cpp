@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/core/engine.h"
+#include "platform/files/data_folder.h"
 #include "platform/log/log.h"
 #include "platform/script/expectation.h"
 #include "platform/script/output_file.h"
@@ -263,6 +264,13 @@ void ScriptRunner::AddBuiltInVerbs() {
   AddVerb({"dump", 1, 1, "dump FILE.json"}, [this](const Command& c) -> std::string {
     if (auto why = WriteOutputFile(OutputPath(c.args[0]), dump_.Build().dump(2) + "\n"); !why.empty())
       return "dump: " + why;
+    return "";
+  });
+  // Picture writes run on the data folder's worker at the machine's own pace;
+  // a script that checks a picture right after it was taken waits for them
+  // here instead of guessing a number of frames.
+  AddVerb({"settle", 0, 0, "settle"}, [this](const Command&) -> std::string {
+    engine_.Files().Drain();
     return "";
   });
   AddVerb({"quit", 0, 0, "quit"}, [this](const Command&) -> std::string {

@@ -8,16 +8,17 @@ namespace platform::sdk {
 JsonLinesFile::JsonLinesFile(DataFolder& folder, std::string name) : folder_(folder), name_(std::move(name)) {}
 
 bool JsonLinesFile::Open() {
-  if (out_.is_open()) return true;
+  if (out_.IsOpen()) return true;
   if (failed_) return false;
   if (!DataFolder::IsSafeName(name_)) {
     Log::Error("sdk: '", name_, "' is not a plain file name; its lines are dropped");
     failed_ = true;
     return false;
   }
-  out_.open(folder_.FullPath(name_), std::ios::out | std::ios::app | std::ios::binary);
-  if (!out_) {
-    Log::Error("sdk: cannot open ", folder_.FullPath(name_), " for appending; its lines are dropped");
+  out_ = FolderFile::OpenForAppending(folder_.FullPath(name_));
+  if (!out_.IsOpen()) {
+    Log::Error("sdk: cannot open ", folder_.FullPath(name_), " for appending (", out_.Problem(),
+               "); its lines are dropped");
     failed_ = true;
     return false;
   }
@@ -27,12 +28,12 @@ bool JsonLinesFile::Open() {
 bool JsonLinesFile::Append(const nlohmann::ordered_json& line) {
   if (!Open()) return false;
   // Invalid UTF-8 in an event name must not throw into the game: replace it.
-  out_ << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-  out_.flush();
-  if (!out_) {
-    Log::Error("sdk: writing ", name_, " failed; its lines are dropped");
+  // One write per line, so a reader never sees half of one.
+  const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+  if (!out_.WriteAll(text.data(), text.size())) {
+    Log::Error("sdk: writing ", name_, " failed (", out_.Problem(), "); its lines are dropped");
     failed_ = true;
-    out_.close();
+    out_.Close();
     return false;
   }
   ++written_;

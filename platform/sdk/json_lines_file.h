@@ -4,11 +4,13 @@
 //
 // Each Append writes one whole line and flushes it, so a crash loses at most
 // the line being written and a reader never sees half of one. A file that
-// cannot be opened is logged once; later lines are dropped.
-#include <fstream>
+// cannot be opened is logged once; later lines are dropped. A symbolic link
+// in the file's place is not followed (folder_file.h).
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/files/folder_file.h"
 
 namespace platform {
 class DataFolder;
@@ -30,7 +32,7 @@ class JsonLinesFile {
 
   DataFolder& folder_;
   std::string name_;
-  std::ofstream out_;
+  FolderFile out_;
   bool failed_ = false;
   size_t written_ = 0;
 };

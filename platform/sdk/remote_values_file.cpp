@@ -1,10 +1,8 @@
 #include "platform/sdk/remote_values_file.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
+#include "platform/files/folder_file.h"
 #include "platform/log/log.h"
 
 namespace platform::sdk {
@@ -48,20 +46,18 @@ std::optional<RemoteValuesFile::Values> RemoteValuesFile::Read(const std::string
     Log::Warn("remote config: no published-values file is configured");
     return std::nullopt;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Log::Warn("remote config: cannot read ", path);
+  // By default the file lies in the data folder: a link in its place is not followed.
+  FolderFile in = FolderFile::OpenForReading(path);
+  if (!in.IsOpen()) {
+    Log::Warn("remote config: cannot read ", path, " (", in.Problem(), ")");
     return std::nullopt;
   }
-  std::string text;
-  text.resize(kMaxBytes + 1);
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<size_t>(in.gcount()));
-  if (text.size() > kMaxBytes) {
-    Log::Warn("remote config: ", path, " is larger than ", kMaxBytes, " bytes; ignored");
+  const auto bytes = in.ReadAll(kMaxBytes);
+  if (!bytes) {
+    Log::Warn("remote config: ", path, " is unreadable or larger than ", kMaxBytes, " bytes; ignored");
     return std::nullopt;
   }
-  return Parse(text, path);
+  return Parse(std::string(bytes->begin(), bytes->end()), path);
 }
 
 }  // namespace platform::sdk

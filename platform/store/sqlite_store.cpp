@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/log/log.h"
+#include "platform/store/store_files.h"
 #include "platform/store/wal_checkpointer.h"
 
 namespace platform {
@@ -18,21 +19,15 @@ namespace {
 // A log of this many pages (4 KiB each) is copied back by the worker.
 constexpr int kCheckpointPages = 500;  // also in sqlite_store.h
 
-// Result codes that mean the file itself is bad, as opposed to busy, full or
-// out of memory, where moving it aside would throw good data away.
-bool FileIsBad(int rc) {
+// Only what SQLite itself reports as a damaged file is moved aside. A full
+// disk, an I/O error, a busy or read-only file say nothing about the data in
+// it: moving such a file aside would hide every saved cup for good, though
+// the file is whole and readable once space is back.
+bool FileIsDamaged(int rc) {
   switch (rc & 0xff) {
     case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-    case SQLITE_FORMAT:
-    case SQLITE_CANTOPEN:
-    case SQLITE_IOERR:
-    case SQLITE_PERM:
-    case SQLITE_AUTH:
-    case SQLITE_ERROR:  // e.g. a "prefs" table of another shape
-      return true;
-    default:
-      return false;
+    case SQLITE_CORRUPT: return true;
+    default: return false;
   }
 }
 
@@ -46,28 +41,46 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, int busy
   std::error_code ec;
   if (auto dir = std::filesystem::path(path).parent_path(); !dir.empty())
     std::filesystem::create_directories(dir, ec);
+  if (const auto link = store_files::FirstLink(path)) {
+    // Planted by someone sharing the folder: it may lead anywhere, so the
+    // store neither reads nor writes through it and leaves it where it is.
+    Log::Error("store: ", *link, " is a symbolic link, which the store does not follow; ",
+               "settings will last for this run only");
+    if (*link != path) store->LoadReadOnly(/*databaseFileOnly=*/true);  // the database itself is a file
+    return store;
+  }
   int rc = store->TryOpen();
-  // A file that is not there cannot be corrupt (its folder cannot be made).
-  if (rc != SQLITE_OK && FileIsBad(rc) && std::filesystem::exists(path, ec)) {
-    Log::Error("store: ", path, " is unreadable (", sqlite3_errstr(rc), "); moving it aside as ", path,
-               ".corrupt and starting empty");
+  if (rc != SQLITE_OK && (FileIsDamaged(rc) || store->wrongShape_) && std::filesystem::exists(path, ec)) {
+    // Moved while the connection is still open: closing it would delete a
+    // "-wal" it cannot fold in, and that log may hold the latest values.
+    std::string why;
+    const auto movedTo = store_files::MoveAside(path, why);
     store->Close();
     store->values_.clear();
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-      const std::string from = path + suffix;
-      if (!std::filesystem::exists(from, ec)) continue;
-      std::filesystem::rename(from, path + ".corrupt" + suffix, ec);
-      if (!ec) store->recovered_ = true;  // false when there was nothing to move (a folder that cannot be made)
+    if (movedTo) {
+      const char* damage = store->wrongShape_ ? "its table has another shape" : sqlite3_errstr(rc);
+      Log::Error("store: ", path, " is damaged (", damage, "); moved it aside as ", *movedTo, " and starting empty",
+                 why.empty() ? "" : " (", why, why.empty() ? "" : ")");
+      store->recovered_ = true;
+      store->wrongShape_ = false;
+      rc = store->TryOpen();
+    } else {
+      Log::Error("store: ", path, " is damaged (", sqlite3_errstr(rc), ") and cannot be moved aside: ", why);
     }
-    rc = store->TryOpen();
   }
   if (rc != SQLITE_OK) {
-    Log::Error("store: cannot open ", path, " (", sqlite3_errstr(rc), "); settings will last for this run only");
     store->Close();
     store->values_.clear();
-    // A database that can be read but not written (a read-only folder):
-    // what was saved stays visible for this run.
-    if ((rc & 0xff) == SQLITE_READONLY) store->LoadReadOnly();
+    // Full, failing, busy or read-only: the file stays as it is, and what it
+    // holds is read for this run, so no saved cup goes missing; the next
+    // launch that can write it lists them all again.
+    if (FileIsDamaged(rc)) {
+      Log::Error("store: cannot open ", path, " (", sqlite3_errstr(rc), "); settings will last for this run only");
+      return store;
+    }
+    Log::Error("store: cannot open ", path, " for writing (", sqlite3_errstr(rc), "); it is kept as it is, ",
+               "and what is saved in it is used, but changes will last for this run only");
+    store->LoadReadOnly(/*databaseFileOnly=*/false);
     return store;
   }
   store->checkpointer_ = std::make_unique<WalCheckpointer>(path);
@@ -121,7 +134,10 @@ int SqliteStore::TryOpen() {
   if (!Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value);")) return failed();
 
   rc = ReadValues(db_);
-  if (rc != SQLITE_OK) return rc == SQLITE_ERROR ? failed() : rc;
+  // A plain error here is a "prefs" table that has no key or value column:
+  // a file of another shape, which the game can neither read nor write.
+  if (rc == SQLITE_ERROR) wrongShape_ = true;
+  if (rc != SQLITE_OK) return rc;
 
   if (sqlite3_prepare_v2(db_,
                          "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
@@ -135,7 +151,7 @@ int SqliteStore::TryOpen() {
 int SqliteStore::ReadValues(sqlite3* db) {
   int rc = SQLITE_OK;
   sqlite3_stmt* read = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs;", -1, &read, nullptr) != SQLITE_OK) return SQLITE_ERROR;
+  if ((rc = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs;", -1, &read, nullptr)) != SQLITE_OK) return rc;
   while ((rc = sqlite3_step(read)) == SQLITE_ROW) {
     const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(read, 0));
     if (!keyText) continue;
@@ -166,10 +182,11 @@ int SqliteStore::ReadValues(sqlite3* db) {
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-void SqliteStore::LoadReadOnly() {
+void SqliteStore::LoadReadOnly(bool databaseFileOnly) {
   // A read-only connection still wants to make the "-shm" file beside a WAL
-  // database, which a read-only folder refuses; opened as immutable it reads
-  // the database file alone (without what a crash left in "-wal").
+  // database, which a read-only folder or a full disk refuses; opened as
+  // immutable it reads the database file alone (without what a crash left
+  // in "-wal").
   std::string uri = "file:";
   for (const unsigned char c : path_) {
     if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
@@ -182,6 +199,7 @@ void SqliteStore::LoadReadOnly() {
     }
   }
   for (const char* query : {"?mode=ro", "?immutable=1"}) {
+    if (databaseFileOnly && std::string(query) == "?mode=ro") continue;
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2((uri + query).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     if (rc == SQLITE_OK) rc = ReadValues(db);
@@ -199,19 +217,60 @@ void SqliteStore::LoadReadOnly() {
   Log::Error("store: cannot read ", path_, " either; starting with no saved values");
 }
 
+bool SqliteStore::Put(const std::string& key) {
+  auto it = values_.find(key);
+  sqlite3_stmt* statement = it == values_.end() ? remove_ : upsert_;
+  sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  if (it != values_.end()) {
+    const StoredValue& value = it->second;
+    if (const int* i = std::get_if<int>(&value)) sqlite3_bind_int64(statement, 2, *i);
+    else if (const float* f = std::get_if<float>(&value)) sqlite3_bind_double(statement, 2, *f);
+    else {
+      const auto& s = std::get<std::string>(value);
+      sqlite3_bind_text(statement, 2, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+    }
+  }
+  const bool done = sqlite3_step(statement) == SQLITE_DONE;
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return done;
+}
+
+bool SqliteStore::WriteUnsaved() {
+  if (unsavedAll_) {
+    char* error = nullptr;
+    const bool cleared = sqlite3_exec(db_, "DELETE FROM prefs;", nullptr, nullptr, &error) == SQLITE_OK;
+    sqlite3_free(error);
+    if (!cleared) return false;
+    unsavedAll_ = false;
+  }
+  while (!unsaved_.empty()) {
+    if (!Put(unsaved_.front())) return false;
+    unsaved_.erase(unsaved_.begin());
+  }
+  return true;
+}
+
+void SqliteStore::Persist(const std::string* key) {
+  if (!db_) return;
+  // What could not be written before goes first, in its order, so the file
+  // never holds a later value without an earlier one (a cup counted but
+  // not recorded).
+  if (WriteUnsaved() && (!key || Put(*key))) {
+    if (writeFailing_) Log::Info("store: writing to ", path_, " again; every value is saved");
+    writeFailing_ = false;
+    return;
+  }
+  if (key && std::find(unsaved_.begin(), unsaved_.end(), *key) == unsaved_.end()) unsaved_.push_back(*key);
+  if (writeFailing_) return;  // said once, until writing works again
+  writeFailing_ = true;
+  Log::Error("store: cannot write ", key ? "'" + *key + "'" : std::string("the store"), " to ", path_, ": ",
+             sqlite3_errmsg(db_), "; the game goes on with its values in memory and saves them once it can");
+}
+
 void SqliteStore::Write(const std::string& key, const StoredValue& value) {
   values_[key] = value;
-  if (!upsert_) return;
-  sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  if (const int* i = std::get_if<int>(&value)) sqlite3_bind_int64(upsert_, 2, *i);
-  else if (const float* f = std::get_if<float>(&value)) sqlite3_bind_double(upsert_, 2, *f);
-  else {
-    const auto& s = std::get<std::string>(value);
-    sqlite3_bind_text(upsert_, 2, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
-  }
-  if (sqlite3_step(upsert_) != SQLITE_DONE) Log::Error("store: cannot write ", key, ": ", sqlite3_errmsg(db_));
-  sqlite3_reset(upsert_);
-  sqlite3_clear_bindings(upsert_);
+  Persist(&key);
 }
 
 void SqliteStore::SetInt(const std::string& key, int value) { Write(key, value); }
@@ -220,19 +279,20 @@ void SqliteStore::SetString(const std::string& key, const std::string& value) { 
 
 void SqliteStore::DeleteKey(const std::string& key) {
   values_.erase(key);
-  if (!remove_) return;
-  sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  if (sqlite3_step(remove_) != SQLITE_DONE) Log::Error("store: cannot delete ", key, ": ", sqlite3_errmsg(db_));
-  sqlite3_reset(remove_);
+  Persist(&key);
 }
 
 void SqliteStore::DeleteAll() {
   values_.clear();
-  if (db_) Exec("DELETE FROM prefs;");
+  unsaved_.clear();
+  unsavedAll_ = true;
+  Persist(nullptr);
 }
 
 void SqliteStore::Save() {
-  if (db_) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  if (!db_) return;
+  Persist(nullptr);
+  sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 }  // namespace platform

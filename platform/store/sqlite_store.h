@@ -4,16 +4,21 @@
 // crash loses nothing that was written. Keys and values only ever travel as
 // bound parameters.
 //
-// A database that is unreadable or corrupt is logged, moved aside with a
-// ".corrupt" suffix and replaced by an empty store; opening never fails. A
-// database that is only busy (another process holds it) is left alone: the
-// store then lives in memory for this run, and says so in the log. One that
-// can be read but not written (a read-only folder) is read, and its values
-// live in memory for this run.
+// A database that SQLite reports as damaged (not a database, or corrupt) is
+// logged, moved aside under a numbered name (store_files.h) and replaced by
+// an empty store; opening never fails. Any other failure to open it (a full
+// disk, an I/O error, another process holding it, a read-only folder)
+// leaves the file as it is: its values are read and live in memory for this
+// run, and the next launch that can write it has them all. A write that
+// fails once the store is open (the disk filled up) keeps its value in
+// memory and is written again, before any later one, as soon as a write
+// succeeds; the failure is logged once. The store never opens a database
+// whose file, "-wal" or "-shm" is a symbolic link.
 // Checkpoints of the write-ahead log run on a worker thread, so a write never
 // waits for the disk to sync.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/store/memory_store.h"
 
@@ -49,11 +54,16 @@ class SqliteStore final : public MemoryStore {
   explicit SqliteStore(std::string path);
   int TryOpen();  // an SQLite result code
   int ReadValues(sqlite3* db);  // into the mirror; an SQLite result code
-  void LoadReadOnly();
+  void LoadReadOnly(bool databaseFileOnly);
   void Close();
   bool Exec(const char* sql);
   static int OnWalCommit(void* self, sqlite3* db, const char* name, int pages);
   void Write(const std::string& key, const StoredValue& value);
+  // Writes the key's value from memory, or deletes it when memory has none.
+  bool Put(const std::string& key);
+  bool WriteUnsaved();
+  // Writes what is unsaved, then `key` (null: only what is unsaved).
+  void Persist(const std::string* key);
 
   std::string path_;
   sqlite3* db_ = nullptr;
@@ -63,6 +73,11 @@ class SqliteStore final : public MemoryStore {
   int busyMilliseconds_ = 2000;
   int walPages_ = 0, nextCheckpointAt_ = 500;  // pages in the write-ahead log
   bool recovered_ = false;
+  bool wrongShape_ = false;  // the file's "prefs" table is not the store's
+  // Writes that failed, in order, to be written again from memory.
+  std::vector<std::string> unsaved_;
+  bool unsavedAll_ = false;  // a DeleteAll that failed
+  bool writeFailing_ = false;
 };
 
 }  // namespace platform

@@ -1,5 +1,5 @@
-// A data folder the game cannot write: a disk that fills up under the picture
-// write, a folder made read-only, a folder that cannot even be made. Each is
+// A data folder the game cannot write: a picture write that fails, a folder
+// made read-only, a folder that cannot even be made. Each is
 // logged and the game goes on; a cup drunk meanwhile is listed, without its
 // picture where that could not be written; nothing saved before is lost.
 #include <sys/stat.h>
@@ -64,14 +64,13 @@ bool HasFileContaining(const std::string& folder, const std::string& part) {
   return false;
 }
 
-TEST(UnwritableFolderTest, AFullDiskUnderThePictureWriteLeavesTheCupListedWithoutIt) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fill the disk with";
+TEST(UnwritableFolderTest, APictureWriteThatFailsLeavesTheCupListedWithoutIt) {
   TempFolder folder;
   const Saved saved = MakeTwoCups(folder.Path());
   SavedCupsGame game(folder.Path());
-  // The next picture's temporary file leads to a device that is always full,
-  // so its write fails as on a full disk (ENOSPC), after the game started.
-  ASSERT_EQ(symlink("/dev/full", folder.File("avatar_2.png.tmp").c_str()), 0);
+  // The next picture's temporary name is taken by a folder, after the game
+  // started, so its write fails (a real full disk: full_disk_test.cpp).
+  ASSERT_TRUE(fs::create_directory(folder.File("avatar_2.png.tmp")));
   {
     LogCapture log;
     game.Drink("CupTall", 200);
@@ -81,8 +80,7 @@ TEST(UnwritableFolderTest, AFullDiskUnderThePictureWriteLeavesTheCupListedWithou
   EXPECT_EQ(game.Store().GetString("AvatarCupData_2"), "avatar_2.png");
   EXPECT_EQ(SaveData::LoadInfoCups(2)->nameCup, "CupTall");
   EXPECT_FALSE(game.Engine().Files().Exists("avatar_2.png"));
-  EXPECT_FALSE(fs::is_symlink(folder.File("avatar_2.png.tmp"))) << "the failed temporary file is removed";
-  EXPECT_TRUE(fs::exists("/dev/full"));
+  EXPECT_FALSE(fs::exists(folder.File("avatar_2.png.tmp"))) << "the failed temporary file is removed";
   ExpectKept(game, saved);
   Scrips::V2::CollectionMode& collection = game.OpenCollection();
   EXPECT_EQ(SavedCupsGame::Pictures(collection), (std::vector<bool>{true, true, false}));

@@ -65,13 +65,11 @@ TEST_F(HomeScreenTest, TheFirstLaunchIsRecordedOnceWithItsDateAndTime) {
   Launch();
   engine.RunFrames(2);
   EXPECT_EQ(engine.Store().GetInt("IsFirstOpenGame", 0), 1);
-  EXPECT_EQ(engine.Store().GetString(Homemanager::FirstOpenTimeKey),
-            (LocalDateTime{2026, 3, 10, 9, 30, 0}.ToCultureString()));
+  EXPECT_EQ(engine.Store().GetString(Homemanager::FirstOpenTimeKey), "2026-03-10T09:30:00");
   clock->Set({2026, 4, 2, 18, 0, 0});
   ComeHome();
   engine.RunFrames(2);
-  EXPECT_EQ(engine.Store().GetString(Homemanager::FirstOpenTimeKey),
-            (LocalDateTime{2026, 3, 10, 9, 30, 0}.ToCultureString()));
+  EXPECT_EQ(engine.Store().GetString(Homemanager::FirstOpenTimeKey), "2026-03-10T09:30:00");
 }
 
 TEST_F(HomeScreenTest, TheFirstDrinkOfALaunchStartsWithoutAnInterstitial) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -167,3 +170,36 @@ TEST(EngineDataFolder, FramesDeliverFinishedReadsAndATestFolderGoesWithTheEngine
 }
 
 }  // namespace
+
+// A symbolic link planted in the folder may lead anywhere outside it: it is
+// never read or written through. A write replaces the link with a file of
+// the folder; a planted pipe does not hold a read up.
+TEST_F(DataFolderTest, APlantedLinkIsNeitherReadNorWrittenThrough) {
+  const std::string outside = temp.File("outside.txt");
+  std::ofstream(outside) << "outside the folder";
+  ASSERT_EQ(symlink(outside.c_str(), (folder.Path() + "/consent.json").c_str()), 0);
+  ASSERT_EQ(symlink(outside.c_str(), (folder.Path() + "/notifications.json.tmp").c_str()), 0);
+  ASSERT_EQ(mkfifo((folder.Path() + "/avatar_0.png").c_str(), 0644), 0);
+  {
+    LogCapture capture;
+    EXPECT_FALSE(folder.Exists("consent.json"));
+    EXPECT_FALSE(folder.Read("consent.json"));
+    EXPECT_TRUE(capture.Has("symbolic link"));
+    EXPECT_FALSE(folder.Read("avatar_0.png")) << "a pipe is not a file";
+    EXPECT_FALSE(DataFolder::ReadWholeFile(folder.FullPath("consent.json")));
+    for (const FileInfo& file : folder.List()) EXPECT_NE(file.name, "consent.json");
+  }
+  EXPECT_TRUE(folder.WriteText("notifications.json", "[]"));  // its temporary name was the link
+  EXPECT_TRUE(folder.WriteText("consent.json", "{}"));
+  bool written = false;
+  folder.WriteAsync("consent.json", [] { return Bytes{'{', '}'}; }, [&](bool ok) { written = ok; });
+  folder.Drain();
+  EXPECT_TRUE(written);
+  EXPECT_EQ(folder.ReadText("notifications.json"), "[]");
+  EXPECT_EQ(folder.ReadText("consent.json"), "{}");
+  EXPECT_FALSE(std::filesystem::is_symlink(folder.FullPath("consent.json")));
+  std::ifstream in(outside);
+  std::string text;
+  std::getline(in, text);
+  EXPECT_EQ(text, "outside the folder");
+}

@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/store/memory_store.h"
 #include "platform/store/sqlite_store.h"
 #include "tests/platform/core/log_capture.h"
 #include "tests/platform/core/temp_folder.h"
+#include "tests/support/full_disk.h"
 
 using namespace platform;
 using platform::testkit::LogCapture;
@@ -243,6 +246,150 @@ TEST_F(SqliteStoreTest, AMissingFolderIsCreated) {
   s->SetInt("a", 1);
   s.reset();
   EXPECT_EQ(SqliteStore::Open(folder.File("deeper/still/prefs.db"))->GetInt("a"), 1);
+}
+
+// Each damaged file moved aside gets a name of its own: an earlier copy is
+// never overwritten by a later one. Its "-wal" goes with it, under the same
+// number.
+TEST_F(SqliteStoreTest, EveryDamagedFileMovedAsideKeepsANumberedCopyOfItsOwn) {
+  const std::vector<std::string> copies = {Path() + ".corrupt", Path() + ".corrupt.1", Path() + ".corrupt.2"};
+  for (size_t round = 0; round < copies.size(); ++round) {
+    std::ofstream(Path(), std::ios::binary) << "note " << round << ", not a database";
+    if (round == 1) std::ofstream(Path() + "-wal", std::ios::binary) << "its log " << round;
+    LogCapture capture;
+    auto s = Open();
+    EXPECT_TRUE(s->RecoveredFromCorruption()) << round;
+    EXPECT_TRUE(capture.Has(copies[round], LogLevel::Error)) << "the log names the copy";
+    s->SetInt("round", static_cast<int>(round));
+  }
+  for (size_t round = 0; round < copies.size(); ++round) {
+    std::ifstream kept(copies[round], std::ios::binary);
+    std::string text;
+    std::getline(kept, text);
+    EXPECT_EQ(text, "note " + std::to_string(round) + ", not a database");
+  }
+  std::ifstream wal(copies[1] + "-wal", std::ios::binary);
+  std::string walText;
+  std::getline(wal, walText);
+  EXPECT_EQ(walText, "its log 1");
+  EXPECT_EQ(Open()->GetInt("round"), 2) << "the last empty store took the writes";
+}
+
+// Only what SQLite reports as damaged is moved aside. A file that is whole
+// but cannot be opened for writing stays where it is, its values are read
+// for the run, and the next launch that can write it has them all.
+TEST_F(SqliteStoreTest, AWholeFileThatCannotBeOpenedForWritingIsKeptAndRead) {
+  {
+    auto s = Open();
+    s->SetInt("cupIndex", 2);
+    s->SetString("InfoCupData_1", "the second cup");
+  }
+  // Its log cannot be opened: a folder has its name.
+  ASSERT_TRUE(std::filesystem::create_directory(Path() + "-wal"));
+  {
+    LogCapture capture;
+    auto s = Open();
+    EXPECT_FALSE(s->RecoveredFromCorruption());
+    EXPECT_FALSE(s->Persistent());
+    EXPECT_TRUE(capture.Has("kept as it is", LogLevel::Error));
+    EXPECT_EQ(s->GetInt("cupIndex"), 2);
+    EXPECT_EQ(s->GetString("InfoCupData_1"), "the second cup");
+    s->SetInt("cupIndex", 3);  // for this run
+    EXPECT_EQ(s->GetInt("cupIndex"), 3);
+  }
+  EXPECT_FALSE(std::filesystem::exists(Path() + ".corrupt"));
+  std::filesystem::remove(Path() + "-wal");
+  auto again = Open();
+  EXPECT_TRUE(again->Persistent());
+  EXPECT_EQ(again->GetInt("cupIndex"), 2);
+  EXPECT_EQ(again->GetString("InfoCupData_1"), "the second cup");
+}
+
+// A "prefs" table of another shape is not the store's: it cannot be read or
+// written, so it goes aside like a damaged file (kept, not deleted).
+TEST_F(SqliteStoreTest, ATableOfAnotherShapeIsMovedAside) {
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(Path().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE prefs(name TEXT, data BLOB);", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  auto s = Open();
+  EXPECT_TRUE(s->RecoveredFromCorruption());
+  EXPECT_TRUE(s->Persistent());
+  EXPECT_TRUE(std::filesystem::exists(Path() + ".corrupt"));
+}
+
+// The disk fills up while the game runs: the writes that fail stay in
+// memory, the failure is said once, and as soon as a write succeeds again
+// they are all written, earlier ones first.
+TEST_F(SqliteStoreTest, WritesThatFailOnAFullDiskAreSavedOnceThereIsRoom) {
+  test_support::FullDisk disk;
+  if (!disk.Available()) GTEST_SKIP() << "cannot mount a small disk here (needs root)";
+  const std::string path = disk.Folder() + "/prefs.db";
+  const std::string record(3000, 'r');
+  {
+    auto s = SqliteStore::Open(path);
+    ASSERT_TRUE(s->Persistent());
+    s->SetInt("cupIndex", 0);
+    disk.Fill();
+    LogCapture capture;
+    for (int k = 0; k < 60; ++k) {
+      s->SetString("InfoCupData_" + std::to_string(k), record + std::to_string(k));
+      s->SetInt("cupIndex", k + 1);
+    }
+    size_t said = 0;
+    for (const auto& line : capture.Lines()) said += line.text.find("cannot write") != std::string::npos;
+    EXPECT_EQ(said, 1u) << "said once, not on every write";
+    EXPECT_EQ(s->GetInt("cupIndex"), 60) << "the run goes on in memory";
+    disk.Free();
+    s->SetInt("levelstart", 1);
+    EXPECT_TRUE(capture.Has("again", LogLevel::Info));
+  }
+  auto s = SqliteStore::Open(path);
+  EXPECT_FALSE(s->RecoveredFromCorruption());
+  EXPECT_EQ(s->GetInt("cupIndex"), 60);
+  for (int k = 0; k < 60; ++k)
+    EXPECT_EQ(s->GetString("InfoCupData_" + std::to_string(k)), record + std::to_string(k)) << k;
+  EXPECT_EQ(s->GetInt("levelstart"), 1);
+}
+
+// A symbolic link in the place of the store's files may lead out of the data
+// folder: the store neither reads nor writes through it.
+TEST_F(SqliteStoreTest, TheStoreNeverOpensItsFilesThroughALink) {
+  TempFolder outside;
+  const std::string elsewhere = outside.File("elsewhere.db");
+  {
+    auto s = SqliteStore::Open(elsewhere);
+    s->SetString("secret", "outside the folder");
+  }
+  const auto before = std::filesystem::file_size(elsewhere);
+  {
+    ASSERT_EQ(symlink(elsewhere.c_str(), Path().c_str()), 0);
+    LogCapture capture;
+    auto s = Open();
+    EXPECT_TRUE(capture.Has("symbolic link", LogLevel::Error));
+    EXPECT_FALSE(s->Persistent());
+    EXPECT_FALSE(s->HasKey("secret")) << "not read through the link";
+    s->SetInt("cupIndex", 4);
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(Path())) << "left as it is";
+  std::filesystem::remove(Path());
+  {
+    auto s = Open();
+    s->SetInt("cupIndex", 2);
+  }
+  // The database is a file, its log a link: what the file holds is read.
+  ASSERT_EQ(symlink(elsewhere.c_str(), (Path() + "-wal").c_str()), 0);
+  {
+    auto s = Open();
+    EXPECT_FALSE(s->Persistent());
+    EXPECT_FALSE(s->RecoveredFromCorruption());
+    EXPECT_EQ(s->GetInt("cupIndex"), 2);
+    s->SetInt("cupIndex", 3);
+  }
+  EXPECT_EQ(std::filesystem::file_size(elsewhere), before);
+  EXPECT_FALSE(std::filesystem::exists(outside.File("elsewhere.db-wal")));
+  auto s = SqliteStore::Open(elsewhere);
+  EXPECT_EQ(s->Entries().size(), 1u) << "nothing was written outside";
 }
 
 }  // namespace

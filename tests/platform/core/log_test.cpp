@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -96,3 +97,22 @@ TEST(Log, ALogFileNameThatIsNotAPlainNameIsRefused) {
 }
 
 }  // namespace
+
+// The log file lives in the data folder; a symbolic link planted in its place
+// could lead the lines into any file outside. It is not followed, not even
+// to set a big old log aside, and the console says why.
+TEST(Log, ALinkInThePlaceOfTheLogFileIsNotFollowed) {
+  TempFolder temp;
+  const std::string outside = temp.File("outside.txt");
+  const std::string path = temp.File("fizzmug.log");
+  { std::ofstream(outside) << std::string(2 << 20, 'o'); }
+  ASSERT_EQ(symlink(outside.c_str(), path.c_str()), 0);
+  LogCapture capture;
+  Log::SetFile(path);
+  Log::Info("a line that must stay in the folder");
+  Log::SetFile("");
+  EXPECT_TRUE(capture.Has("symbolic link"));
+  EXPECT_EQ(std::filesystem::file_size(outside), 2u << 20);
+  EXPECT_FALSE(std::filesystem::exists(path + ".1"));
+  EXPECT_TRUE(std::filesystem::is_symlink(path));
+}

@@ -125,6 +125,22 @@ TEST(PngCodec, FileRoundTripReplacesAnExistingFile) {
   std::filesystem::remove(path);
 }
 
+// A screenshot lands in the data folder: a link planted under its temporary
+// name is replaced, never written through to the file it names.
+TEST(PngCodec, ALinkUnderTheTemporaryNameIsNotWrittenThrough) {
+  const std::string path = ::testing::TempDir() + "/png_codec_planted.png";
+  const std::string outside = ::testing::TempDir() + "/png_codec_outside.txt";
+  { std::ofstream(outside) << "outside"; }
+  std::filesystem::remove(path + ".tmp");
+  std::filesystem::create_symlink(outside, path + ".tmp");
+  ASSERT_TRUE(WritePngFile(path, Pattern(5, 5, 4)));
+  EXPECT_EQ(ReadPngFile(path).width, 5);
+  EXPECT_EQ(std::filesystem::file_size(outside), 7u);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path + ".tmp")));
+  std::filesystem::remove(path);
+  std::filesystem::remove(outside);
+}
+
 TEST(PngCodec, WritingIntoAMissingFolderFailsCleanly) {
   LogCapture log;
   const std::string path = ::testing::TempDir() + "/no_such_folder_here/picture.png";

@@ -1,6 +1,10 @@
 #include "platform/sdk/simulated_remote_config.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 
 #include <memory>
 #include <optional>
@@ -72,6 +76,15 @@ TEST_F(SimulatedRemoteConfigTest, AMissingOrMalformedFileFailsEveryFetchAndKeeps
   engine.Files().WriteText("remote_config.json", R"({"ads_interval": 40})");
   ASSERT_EQ(Fetch(sim), FetchTaskState::Completed);
   Activate(sim);
+  // A link in the file's place is not followed: it may lead out of the data folder.
+  const std::string outside = engine.Files().Path() + "-outside.json";
+  { std::ofstream(outside) << R"({"ads_interval": 99})"; }
+  engine.Files().Remove("remote_config.json");
+  ASSERT_EQ(symlink(outside.c_str(), engine.Files().FullPath("remote_config.json").c_str()), 0);
+  EXPECT_EQ(Fetch(sim), FetchTaskState::Faulted);
+  Activate(sim);
+  EXPECT_EQ(sim.GetValue("ads_interval").LongValue(), 40);
+  std::remove(outside.c_str());
   for (const char* broken : {"{\"ads_interval\": ", "[40]", ""}) {
     SCOPED_TRACE(broken);
     engine.Files().WriteText("remote_config.json", broken);
