@@ -12,7 +12,9 @@
 
 namespace Scrips::V2 {
 
-void ButtonCollection::Start() {
+// In Awake, not Start: an entry can be pressed in the very frame it is
+// listed, before its Start has run.
+void ButtonCollection::Awake() {
   if (platform::ui::Button* button = btnSelect.Get()) button->OnClick().AddListener(*this, [this] { LoadScene(); });
 }
 

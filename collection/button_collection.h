@@ -35,7 +35,7 @@ class ButtonCollection : public platform::Component {
   // drink-making scene one frame later.
   void LoadScene();
 
-  void Start() override;
+  void Awake() override;
 
  private:
   static platform::Routine Load();

@@ -409,12 +409,15 @@ void GamePlay::AfterSettings() { UIController::Instance().OpenPopup(PrefabID::Po
 
 void GamePlay::HandleButtonHome() {
   EventDispatcherExtension::PostEvent(*this, EventID::ReturnHome);
-  CollectionMode::Instance().IsCollection(false);
   PlayerPrefsSave::IsFinishTutorial(true);
   AskInterstitial(Later(&GamePlay::AfterHome));
 }
 
 void GamePlay::AfterHome() {
+  // Only now, when the screen is left: while the interstitial asked for above
+  // comes, a replayed glass can still be drunk, and it must not be saved again
+  // as a new cup.
+  CollectionMode::Instance().IsCollection(false);
   const int level = PlayerPrefsSave::levelstart();
   PlayerPrefsSave::level(level);
   if (level <= kMaxWinLevel) AnalyticsHelper::LogEvent(AnalyticsHelper::ConvertLogWinLevel());

@@ -222,6 +222,19 @@ TEST_F(CollectionTest, ChoosingAnEntryCopiesItsRecordOnceAndLoadsTheDrinkScreen)
   EXPECT_EQ(engine.Scenes().PendingScene(), "GamePlay") << "straight to the drink, with no ad first";
 }
 
+// A player's tap lands in whatever frame it lands in: an entry pressed in
+// the frame it was listed once did nothing, its listener coming a frame later.
+TEST_F(CollectionTest, AnEntryPressedInTheFrameItIsListedReplaysItsCup) {
+  Saved(0, Cup("CupMug"));
+  CollectionMode* collection = Open();
+  for (int i = 0; i < 600 && !collection->EntryButton(0); ++i) engine.RunFrames(1);
+  ButtonCollection* entry = collection->EntryButton(0);
+  ASSERT_NE(entry, nullptr);
+  entry->btnSelect->OnClick().Invoke();
+  EXPECT_TRUE(collection->IsCollection());
+  EXPECT_EQ(collection->ID(), 0);
+}
+
 TEST_F(CollectionTest, ReplayingARecordOfTheWrongShapeOrWithoutACupStillPoursWhatItCan) {
   engine.Store().SetInt("cupIndex", 2);
   engine.Store().SetString("InfoCupData_0", R"({"listWaterColors":[{"r":1,"g":0,"b":0,"a":1}],"listDropUsed":[40,60]})");

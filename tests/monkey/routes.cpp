@@ -163,8 +163,8 @@ std::optional<std::string> ScrollToEntry(Play& play, int index) {
   for (int i = 0; i < 24; ++i) {
     if (play.Pressable(entry, "PopupCollection")) {
       // A player's finger comes a moment after the entry shows (the list
-      // may still glide, or an ad come over it).
-      play.Run("wait 0.3\n");
+      // may still glide, or an ad come over it), or in the very frame it shows.
+      if (play.Chance(0.7)) play.Run("wait 0.3\n");
       if (auto name = play.Pressable(entry, "PopupCollection")) return name;
       continue;
     }
