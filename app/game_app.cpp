@@ -67,8 +67,10 @@ void GameApp::Start() {
   // Settings first: every service reads its own when it is created.
   auto& settings = platform::Settings::Of(engine);
   content::RegisterSettingsDefaults(settings);
-  settings.LoadFile(options_.settingsFile.empty() ? engine.Files().FullPath(platform::Settings::kFileName)
-                                                  : options_.settingsFile);
+  if (options_.settingsFile.empty())
+    settings.LoadFile(engine.Files().FullPath(platform::Settings::kFileName), platform::Settings::FollowLinks::No);
+  else
+    settings.LoadFile(options_.settingsFile);
   if (options_.seed) {
     settings.Set("game.seed", *options_.seed);
     Scrips::V2::GameRandom::Seed(*options_.seed);

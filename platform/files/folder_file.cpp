@@ -77,6 +77,8 @@ std::string FolderFile::Problem() const {
   return std::strerror(error_);
 }
 
+bool FolderFile::TooLarge() const { return error_ == EFBIG; }
+
 std::optional<std::vector<uint8_t>> FolderFile::ReadAll(size_t limit) {
   if (fd_ < 0) return std::nullopt;
   std::vector<uint8_t> data;

@@ -38,6 +38,8 @@ class FolderFile {
   // Why the open or the last write failed, e.g. "a symbolic link, not followed".
   std::string Problem() const;
 
+  // The last ReadAll stopped because the file is longer than its limit.
+  bool TooLarge() const;
   // The whole rest of the file; none when a read fails or it is longer than `limit`.
   std::optional<std::vector<uint8_t>> ReadAll(size_t limit = SIZE_MAX);
   bool WriteAll(const void* data, size_t size);

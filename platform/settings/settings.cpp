@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/files/folder_file.h"
 #include "platform/log/log.h"
 
 namespace platform {
@@ -98,7 +99,7 @@ void Settings::RegisterDefaults(const std::string& section, const json& values) 
   Rebuild();
 }
 
-bool Settings::LoadFile(const std::string& path) {
+bool Settings::LoadFile(const std::string& path, FollowLinks follow) {
   auto refuse = [this](auto&&... why) {
     Log::Error("settings: ", why..., "; using the built-in defaults");
     file_ = json::object();
@@ -106,7 +107,10 @@ bool Settings::LoadFile(const std::string& path) {
     return false;
   };
   std::error_code ec;
-  const auto status = std::filesystem::status(path, ec);
+  const auto status =
+      follow == FollowLinks::Yes ? std::filesystem::status(path, ec) : std::filesystem::symlink_status(path, ec);
+  if (status.type() == std::filesystem::file_type::symlink)
+    return refuse(path, " is a symbolic link, not followed");
   if (status.type() == std::filesystem::file_type::not_found) {
     Log::Warn("settings: no settings file at ", path, "; using the built-in defaults");
     file_ = json::object();
@@ -114,14 +118,16 @@ bool Settings::LoadFile(const std::string& path) {
     return false;
   }
   if (ec || !std::filesystem::is_regular_file(status)) return refuse(path, " is not a regular file");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return refuse("cannot read ", path);
-  // Read at most one byte past the cap: a huge file costs no more than that.
-  std::string text(kMaxFileBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<size_t>(in.gcount()));
-  if (text.size() > kMaxFileBytes) return refuse(path, " is larger than ", kMaxFileBytes / 1024, " KiB");
-  return LoadText(text, path);
+  // Opened without following a link, so one swapped in since the look above
+  // is refused too; at most one byte past the cap is read.
+  FolderFile file =
+      follow == FollowLinks::Yes ? FolderFile::OpenForReading(std::filesystem::canonical(path, ec).string())
+                                 : FolderFile::OpenForReading(path);
+  if (!file.IsOpen()) return refuse("cannot read ", path, " (", file.Problem(), ")");
+  const std::optional<std::vector<uint8_t>> bytes = file.ReadAll(kMaxFileBytes);
+  if (!bytes && file.TooLarge()) return refuse(path, " is larger than ", kMaxFileBytes / 1024, " KiB");
+  if (!bytes) return refuse("cannot read ", path, " (", file.Problem(), ")");
+  return LoadText(std::string(bytes->begin(), bytes->end()), path);
 }
 
 bool Settings::LoadText(const std::string& text, const std::string& origin) {

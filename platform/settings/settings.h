@@ -45,8 +45,12 @@ class Settings final : public System {
 
   // Replaces the file layer with the file's contents. Missing, malformed,
   // too large or not a regular file: logged, the file layer is emptied,
-  // false is returned.
-  bool LoadFile(const std::string& path);
+  // false is returned. The data folder's own settings file is read with
+  // FollowLinks::No: a link planted under its name is refused, as every
+  // file of that folder is; a file the player names on the command line may
+  // be a link.
+  enum class FollowLinks { Yes, No };
+  bool LoadFile(const std::string& path, FollowLinks follow = FollowLinks::Yes);
   // Same, from text; `origin` names the source in log lines.
   bool LoadText(const std::string& text, const std::string& origin);
 

@@ -130,6 +130,21 @@ TEST_F(SettingsTest, APathThatIsNotARegularFileIsRefused) {
   }
 }
 
+// The data folder's own settings file is never read through a link put in
+// its place (it could lead anywhere); a file named on the command line may be one.
+TEST_F(SettingsTest, TheDataFoldersSettingsFileIsNotReadThroughALink) {
+  const std::string outside = WriteFile(R"({"ads": {"fill_rate": 0.1}})");
+  const std::string planted = engine.Files().FullPath("planted_settings.json");
+  std::filesystem::create_symlink(outside, planted);
+  warnings.clear();
+  EXPECT_FALSE(settings.LoadFile(planted, Settings::FollowLinks::No));
+  EXPECT_FLOAT_EQ(settings.GetFloat("ads.fill_rate"), 0.8f);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("is a symbolic link, not followed"), std::string::npos) << warnings[0];
+  EXPECT_TRUE(settings.LoadFile(planted));
+  EXPECT_FLOAT_EQ(settings.GetFloat("ads.fill_rate"), 0.1f);
+}
+
 TEST_F(SettingsTest, ValueOfTheWrongTypeReadsTheDefaultAndWarnsOnce) {
   ASSERT_TRUE(settings.LoadText(R"({
     "ads": {"load_delay_frames": "thirty", "fill_rate": true, "enabled": 1, "app_key": 5, "units": 3},
