@@ -22,6 +22,17 @@
   const args = ['--data-dir', dataDir];
   if (params.has('seed')) args.push('--seed', params.get('seed'));
   if (params.has('scene')) args.push('--scene', params.get('scene'));
+  // ?script=NAME.fizz plays a script from the page's own folder on the
+  // virtual clock (tests); its dumps and screenshots go to outDir.
+  const scriptName = params.get('script');
+  const scriptDir = '/fizzmug-scripts', outDir = '/fizzmug-out';
+  const scriptOk = scriptName !== null && /^[A-Za-z0-9_.-]+\.fizz$/.test(scriptName) && !scriptName.startsWith('.');
+  if (scriptName !== null && !scriptOk) {
+    document.title = 'fizzmug exit 2';
+    throw new Error('fizzmug: a script is a NAME.fizz file beside the page, not ' + scriptName);
+  }
+  if (scriptOk) args.push('--headless', '--script', scriptDir + '/' + scriptName);
+  let lastDump = null;
 
   // The canvas keeps the game's shape and fills as much of the screen as it can.
   function fitCanvas() {
@@ -75,6 +86,28 @@
     },
     monitorRunDependencies: () => {},
     preRun: [function () {
+      if (scriptOk) {
+        FS.mkdir(scriptDir);
+        FS.mkdir(outDir);
+        FS.chdir(outDir);  // relative dump and screenshot paths land here
+        // The last dump written is the one the test reads back.
+        const close = FS.close;
+        FS.close = function (stream) {
+          const path = stream && stream.path;
+          const result = close.apply(this, arguments);
+          if (path && path.endsWith('.json')) lastDump = path;
+          return result;
+        };
+        addRunDependency('fizzmug-script');
+        fetch(scriptName).then((r) => {
+          if (!r.ok) throw new Error('HTTP ' + r.status);
+          return r.text();
+        }).then((text) => {
+          FS.writeFile(scriptDir + '/' + scriptName, text);
+        }).catch((e) => {
+          console.warn('fizzmug: cannot fetch the script ' + scriptName + ': ' + e);
+        }).finally(() => removeRunDependency('fizzmug-script'));
+      }
       // The saved cups live in IndexedDB: loaded before main reads the store.
       FS.mkdir(dataDir);
       try {
@@ -98,6 +131,17 @@
       fitCanvas();
       window.fizzmugStarted = true;
     },
+    // After a script: its exit code in the title, the last dump in the page.
+    onScriptFinished: (code) => {
+      if (lastDump) {
+        try {
+          document.getElementById('fizzmug-dump').textContent = FS.readFile(lastDump, { encoding: 'utf8' });
+        } catch (e) {
+          console.warn('fizzmug: cannot read the dump ' + lastDump);
+        }
+      }
+      document.title = 'fizzmug exit ' + code;
+    },
     onAbort: (what) => {
       loading.classList.add('failed');
       loadingText.textContent = 'The game stopped: ' + what;
@@ -110,6 +154,13 @@
   document.addEventListener('visibilitychange', () => { if (document.hidden) syncToStorage(); });
   window.addEventListener('pagehide', syncToStorage);
   window.fizzmugSync = syncToStorage;
+  // A file the game wrote (a script's screenshot), as base64, for the tests.
+  window.fizzmugReadFile = (path) => {
+    const bytes = FS.readFile(path.startsWith('/') ? path : outDir + '/' + path);
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return btoa(text);
+  };
 
   const script = document.createElement('script');
   script.src = 'fizzmug.js';

@@ -24,6 +24,12 @@ int main(int argc, char** argv) {
   }
   // Lives as long as the page: the browser calls Frame until the tab closes.
   static std::unique_ptr<app::GameApp> game = std::make_unique<app::GameApp>(parsed.options);
+  if (!parsed.options.scriptFile.empty()) {
+    // A script plays on the virtual clock in one go (the page waits; tests
+    // only), then the page reports how it ended and the game stays on screen.
+    const int code = game->Run();
+    EM_ASM({ if (Module.onScriptFinished) Module.onScriptFinished($0); }, code);
+  }
   EM_ASM({ if (Module.onGameStarted) Module.onGameStarted(); });
   emscripten_set_main_loop_arg(Frame, game.get(), 0, false);
   return 0;
