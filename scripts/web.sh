@@ -5,6 +5,8 @@
 #   bash scripts/web.sh               install, build, serve (Ctrl-C stops)
 #   bash scripts/web.sh --build-only  install and build; print the site's folder
 #   bash scripts/web.sh --port N      serve on port N (default: a free one)
+#   bash scripts/web.sh --test        build, then play the browser tests in
+#                                     headless Chromium (tests/web/browser)
 #
 # Debian's emscripten cannot fetch its own ports (SDL2, zlib, ...), so the
 # libraries come from Debian's source packages, built once with emcmake into a
@@ -15,10 +17,12 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 
 build_only=0
+run_tests=0
 port=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --build-only) build_only=1 ;;
+    --test) run_tests=1 ;;
     --port) port="$2"; shift ;;
     *) echo "web.sh: unknown option $1" >&2; exit 2 ;;
   esac
@@ -178,10 +182,31 @@ fi
 out="$root/build/web"
 emcmake cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=Release -DFIZZMUG_BUILD_TESTS=OFF \
   -DFIZZMUG_BUILD_BENCH=OFF -DFIZZMUG_WEB_DEPS="$prefix" -DFIZZMUG_WEB_THREADS="$threads" \
-  -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
-cmake --build "$out" -j"$jobs" --target fizzmug_web_site
+  -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null 2>&1 ||
+  { say "configuring the web build failed: see $out/CMakeFiles/CMakeError.log"; exit 1; }
+cmake --build "$out" -j"$jobs" --target fizzmug_web_site >&2  # stdout: only the folder
 site="$out/site"
 
+if [ $run_tests -eq 1 ]; then
+  # The tests' own copy of the site, with the scripts beside the page: the
+  # desktop's end-to-end scripts and the browser's own.
+  test_site="$out/test-site"
+  rm -rf "$test_site"
+  cp -r "$site" "$test_site"
+  for f in "$root"/tests/e2e/scripts/*.txt; do cp "$f" "$test_site/$(basename "${f%.txt}").fizz"; done
+  cp "$root"/tests/web/scripts/*.fizz "$test_site/"
+  # Playwright drives Debian's Chromium; it is kept with the libraries.
+  node_dir="$cache/node"
+  want=$(node -p "require('$root/tests/web/browser/package.json').dependencies['playwright-core']")
+  have=$(node -p "try { require('$node_dir/node_modules/playwright-core/package.json').version } catch { '' }")
+  if [ "$want" != "$have" ]; then
+    mkdir -p "$node_dir"
+    cp "$root/tests/web/browser/package.json" "$node_dir/"
+    (cd "$node_dir" && npm install --no-audit --no-fund --silent >/dev/null)
+  fi
+  NODE_PATH="$node_dir/node_modules" FIZZMUG_WEB_SITE="$test_site" \
+    exec node --test "$root"/tests/web/browser/*.test.cjs
+fi
 if [ $build_only -eq 1 ]; then
   echo "$site"
   exit 0

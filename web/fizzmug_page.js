@@ -60,23 +60,38 @@
     document.addEventListener(type, (e) => e.preventDefault(), { passive: false });
 
   let storageKept = true;
-  let syncing = false, syncAgain = false;
-  // Copies the data folder into IndexedDB. Writes that land while a copy is
-  // running are taken by one more copy after it.
+  let syncing = false, syncAgain = false, waiting = [], waitingNext = [];
+  // Copies the data folder into IndexedDB; the promise settles when what was
+  // written before the call is stored. Calls during a copy share one more
+  // copy after it.
   function syncToStorage() {
-    if (!storageKept || typeof FS === 'undefined') return;
-    if (syncing) { syncAgain = true; return; }
-    syncing = true;
-    FS.syncfs(false, (err) => {
-      syncing = false;
-      if (err) console.warn('fizzmug: saving to the browser failed', err);
-      if (syncAgain) { syncAgain = false; syncToStorage(); }
+    return new Promise((resolve) => {
+      if (!storageKept || typeof FS === 'undefined') return resolve(false);
+      if (syncing) {
+        syncAgain = true;
+        waitingNext.push(resolve);
+        return;
+      }
+      waiting.push(resolve);
+      syncing = true;
+      FS.syncfs(false, (err) => {
+        syncing = false;
+        if (err) console.warn('fizzmug: saving to the browser failed', err);
+        for (const done of waiting.splice(0)) done(!err);
+        if (syncAgain) {
+          syncAgain = false;
+          const next = waitingNext.splice(0);
+          syncToStorage().then((ok) => next.forEach((done) => done(ok)));
+        }
+      });
     });
   }
 
   window.Module = {
     canvas: canvas,
     arguments: args,
+    // The scene on screen (tests that drive the page by touch).
+    sceneName: () => Module.ccall('fizzmug_active_scene', 'string', [], []),
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     setStatus: (text) => {
@@ -90,12 +105,12 @@
         FS.mkdir(scriptDir);
         FS.mkdir(outDir);
         FS.chdir(outDir);  // relative dump and screenshot paths land here
-        // The last dump written is the one the test reads back.
+        // The last dump the script wrote is the one the test reads back.
         const close = FS.close;
         FS.close = function (stream) {
           const path = stream && stream.path;
           const result = close.apply(this, arguments);
-          if (path && path.endsWith('.json')) lastDump = path;
+          if (path && path.startsWith(outDir + '/') && path.endsWith('.json')) lastDump = path;
           return result;
         };
         addRunDependency('fizzmug-script');
