@@ -127,7 +127,7 @@ build_deps() {
   say "building the libraries into $prefix (once; a few minutes)"
   (cd "$work" && apt-get source -qq "${src_packages[@]}" >/dev/null 2>"$work/source.log") ||
     { cat "$work/source.log" >&2; exit 1; }
-  local emcm=(emcmake cmake -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix"
+  local emcm=(emcmake cmake -Wno-dev -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix"
               -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix")
 
   local d
@@ -180,6 +180,7 @@ fi
 
 # --- the game ---------------------------------------------------------------
 out="$root/build/web"
+[ "$threads" = 1 ] || out="$root/build/web-nothreads"
 emcmake cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=Release -DFIZZMUG_BUILD_TESTS=OFF \
   -DFIZZMUG_BUILD_BENCH=OFF -DFIZZMUG_WEB_DEPS="$prefix" -DFIZZMUG_WEB_THREADS="$threads" \
   -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null 2>&1 ||
