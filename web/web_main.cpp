@@ -13,6 +13,7 @@
 #include "app/game_app.h"
 #include "platform/core/engine.h"
 #include "platform/core/system.h"
+#include "web/storage_sync.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
 #if defined(__EMSCRIPTEN_PTHREADS__)
   game->Engine().AddSystem(std::make_unique<WorkerCallsPump>());
 #endif
+  game->Engine().AddSystem(std::make_unique<web::StorageSync>(game->Engine().Files().Path()));
   if (!parsed.options.scriptFile.empty()) {
     // A script plays on the virtual clock in one go (the page waits; tests
     // only), then the page reports how it ended and the game stays on screen.
