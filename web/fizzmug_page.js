@@ -44,8 +44,28 @@
   window.addEventListener('resize', fitCanvas);
   new MutationObserver(fitCanvas).observe(canvas, { attributes: true, attributeFilter: ['width', 'height'] });
 
-  // Full screen, portrait where the browser allows it, on the first tap.
+  // The phone's motion sensor feeds the game's acceleration. A desktop
+  // browser sends no readings (or empty ones), and the keys and the motion
+  // alternative stay in charge.
+  function listenToMotion() {
+    window.addEventListener('devicemotion', (e) => {
+      const a = e.accelerationIncludingGravity;
+      if (!a || a.x === null || a.y === null || a.z === null || !window.fizzmugStarted) return;
+      Module.ccall('fizzmug_device_motion', null, ['number', 'number', 'number'], [a.x, a.y, a.z]);
+    });
+  }
+  // Where the browser asks first (iOS; newer Chromium has the call too and
+  // answers at once), readings arrive only after the first tap's answer.
+  const askMotion = typeof DeviceMotionEvent !== 'undefined' && typeof DeviceMotionEvent.requestPermission === 'function';
+  listenToMotion();
+
+  // Full screen, portrait where the browser allows it, on the first tap;
+  // where the browser asks before it shows the motion sensor (iOS), this
+  // tap asks.
   function firstTap() {
+    if (askMotion) {
+      Promise.resolve(DeviceMotionEvent.requestPermission()).catch(() => {});
+    }
     const root = document.documentElement;
     const request = root.requestFullscreen || root.webkitRequestFullscreen;
     if (request && !document.fullscreenElement) {
@@ -92,6 +112,7 @@
     arguments: args,
     // The scene on screen (tests that drive the page by touch).
     sceneName: () => Module.ccall('fizzmug_active_scene', 'string', [], []),
+    acceleration: () => [0, 1, 2].map((axis) => Module.ccall('fizzmug_acceleration', 'number', ['number'], [axis])),
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     setStatus: (text) => {

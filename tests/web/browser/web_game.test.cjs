@@ -100,3 +100,18 @@ test('a tap on the touch screen reaches the play button', async () => {
   assert.equal(await page.evaluate(() => Module.sceneName()), 'GamePlay');
   await context.close();
 });
+
+test('the motion sensor tips the phone in the game', async () => {
+  const context = await browser.newContext({ hasTouch: true, isMobile: true, viewport: { width: 390, height: 844 } });
+  const page = await context.newPage();
+  await page.goto(`${base}index.html?seed=1`);
+  await page.waitForFunction(() => window.fizzmugStarted === true, null, { timeout: 30000 });
+  // Turned a quarter to the right and lying back a little: the browser gives
+  // the reaction to gravity in m/s², the game reads the pull of it in g.
+  await page.evaluate(() => window.dispatchEvent(new DeviceMotionEvent('devicemotion', {
+    accelerationIncludingGravity: { x: 9.81, y: 0, z: 0 }, interval: 16 })));
+  await page.waitForTimeout(200);
+  const [x, y, z] = await page.evaluate(() => Module.acceleration());
+  assert.ok(Math.abs(x + 1) < 1e-3 && Math.abs(y) < 1e-3 && Math.abs(z) < 1e-3, `read ${x} ${y} ${z}`);
+  await context.close();
+});
