@@ -115,3 +115,18 @@ test('the motion sensor tips the phone in the game', async () => {
   assert.ok(Math.abs(x + 1) < 1e-3 && Math.abs(y) < 1e-3 && Math.abs(z) < 1e-3, `read ${x} ${y} ${z}`);
   await context.close();
 });
+
+test('a browser that refuses storage: the game plays, says once that cups are not kept', async () => {
+  const context = await browser.newContext();
+  await context.addInitScript(() => {
+    Object.defineProperty(window, 'indexedDB', {
+      get() { throw new DOMException('The user denied permission to access the database.', 'SecurityError'); },
+    });
+  });
+  const page = await context.newPage();
+  const { code, why } = await playScript(page, 'launch_to_home_and_a_drink.fizz');
+  assert.equal(code, 0, why);
+  assert.match(await page.textContent('#notice'), /will not be kept/);
+  assert.equal(await page.evaluate(() => window.fizzmugSync()), false);  // no further tries
+  await context.close();
+});
