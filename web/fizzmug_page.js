@@ -112,6 +112,7 @@
     arguments: args,
     // The scene on screen (tests that drive the page by touch).
     sceneName: () => Module.ccall('fizzmug_active_scene', 'string', [], []),
+    online: () => Module.ccall('fizzmug_is_online', 'number', [], []) === 1,
     acceleration: () => [0, 1, 2].map((axis) => Module.ccall('fizzmug_acceleration', 'number', ['number'], [axis])),
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
@@ -162,6 +163,14 @@
       });
     }],
     onGameStarted: () => {
+      // The game hears of the network from the browser (a script sets its
+      // own with "network on|off", so it is left alone there).
+      if (!scriptOk) {
+        const tell = () => Module.ccall('fizzmug_set_online', null, ['number'], [navigator.onLine ? 1 : 0]);
+        tell();
+        window.addEventListener('online', tell);
+        window.addEventListener('offline', tell);
+      }
       fill.style.width = '100%';
       loading.style.display = 'none';
       fitCanvas();

@@ -130,3 +130,16 @@ test('a browser that refuses storage: the game plays, says once that cups are no
   assert.equal(await page.evaluate(() => window.fizzmugSync()), false);  // no further tries
   await context.close();
 });
+
+test('the browser going offline and back reaches the game', async () => {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(`${base}index.html?seed=1`);
+  await page.waitForFunction(() => window.fizzmugStarted === true, null, { timeout: 30000 });
+  assert.equal(await page.evaluate(() => Module.online()), true);
+  await context.setOffline(true);
+  await page.waitForFunction(() => Module.online() === false, null, { timeout: 5000 });
+  await context.setOffline(false);
+  await page.waitForFunction(() => Module.online() === true, null, { timeout: 5000 });
+  await context.close();
+});
