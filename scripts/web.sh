@@ -205,11 +205,13 @@ if [ $run_tests -eq 1 ]; then
     cp "$root/tests/web/browser/package.json" "$node_dir/"
     (cd "$node_dir" && npm install --no-audit --no-fund --silent >/dev/null)
   fi
-  NODE_PATH="$node_dir/node_modules" FIZZMUG_WEB_SITE="$test_site" \
+  NODE_PATH="$node_dir/node_modules" FIZZMUG_WEB_SITE="$test_site" FIZZMUG_WEB_ISOLATE="$threads" \
     exec node --test "$root"/tests/web/browser/*.test.cjs
 fi
 if [ $build_only -eq 1 ]; then
   echo "$site"
   exit 0
 fi
-exec python3 "$root/web/serve.py" --folder "$site" --port "$port"
+isolation=()
+[ "$threads" = 1 ] || isolation=(--no-isolation)
+exec python3 "$root/web/serve.py" --folder "$site" --port "$port" "${isolation[@]}"

@@ -1,8 +1,9 @@
 """Serves the web build's folder on 127.0.0.1 (scripts/web.sh).
 
-Sends the headers that make the page cross-origin isolated, which a browser
-needs before it lets WebAssembly threads share memory, and the WebAssembly
-type that streaming compilation asks for.
+Sends the WebAssembly type that streaming compilation asks for and, unless
+told --no-isolation (the build without threads needs none), the headers that
+make the page cross-origin isolated, which a browser needs before it lets
+WebAssembly threads share memory.
 """
 import argparse
 import functools
@@ -15,8 +16,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                       ".wasm": "application/wasm", ".js": "text/javascript", ".fizz": "text/plain"}
 
     def end_headers(self):
-        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
-        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
+        if self.server.isolate:
+            self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+            self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
         self.send_header("Cache-Control", "no-cache")
         super().end_headers()
 
@@ -30,10 +32,12 @@ def main():
     parser.add_argument("--folder", required=True)
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--verbose", action="store_true")
+    parser.add_argument("--no-isolation", action="store_true")
     options = parser.parse_args()
     handler = functools.partial(Handler, directory=options.folder)
     with http.server.ThreadingHTTPServer(("127.0.0.1", options.port), handler) as server:
         server.verbose = options.verbose
+        server.isolate = not options.no_isolation
         print(f"Fizzmug: http://127.0.0.1:{server.server_address[1]}/", flush=True)
         try:
             server.serve_forever()

@@ -17,7 +17,10 @@ let server, base, browser;
 
 before(async () => {
   assert.ok(site, 'FIZZMUG_WEB_SITE names the built site');
-  server = spawn('python3', [path.join(root, 'web', 'serve.py'), '--folder', site, '--port', '0'],
+  // The build without threads is served as any static host would, without
+  // cross-origin isolation.
+  const isolation = process.env.FIZZMUG_WEB_ISOLATE === '0' ? ['--no-isolation'] : [];
+  server = spawn('python3', [path.join(root, 'web', 'serve.py'), '--folder', site, '--port', '0', ...isolation],
                  { stdio: ['ignore', 'pipe', 'inherit'] });
   base = await new Promise((resolve, reject) => {
     let seen = '';
