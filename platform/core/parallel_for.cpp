@@ -8,6 +8,11 @@
 namespace platform {
 
 void ParallelFor(size_t count, unsigned maxThreads, const std::function<void(size_t)>& job) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // A web page without WebAssembly threads: every piece here, in order.
+  (void)maxThreads;
+  for (size_t i = 0; i < count; ++i) job(i);
+#else
   std::atomic<size_t> next{0};
   auto work = [&] {
     for (size_t i = next++; i < count; i = next++) job(i);
@@ -17,6 +22,7 @@ void ParallelFor(size_t count, unsigned maxThreads, const std::function<void(siz
   std::vector<std::jthread> helpers;  // joined when they go out of scope
   for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
   work();
+#endif
 }
 
 }  // namespace platform

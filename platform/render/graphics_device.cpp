@@ -55,17 +55,21 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::Create(const GraphicsDeviceDef& 
     Log::Error("render: a graphics device already exists");
     return nullptr;
   }
+#if !defined(__EMSCRIPTEN__)  // a browser has no offscreen driver: a headless run draws on the page's canvas
   if (def.headless) {
     // Override any SDL_VIDEODRIVER from the environment: headless must never open a window.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   }
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Error("render: cannot start SDL video: ", SDL_GetError());
     return nullptr;
   }
+#if !defined(__EMSCRIPTEN__)
   if (def.headless && std::string_view(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") != "offscreen")
     Log::Warn("render: SDL video was started before the headless device; using the ", SDL_GetCurrentVideoDriver(),
               " driver");
+#endif
   auto device = std::unique_ptr<GraphicsDevice>(new GraphicsDevice());
   device->headless_ = def.headless;
 

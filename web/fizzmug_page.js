@@ -1,0 +1,214 @@
+// The page around the game: loading bar, the saved data folder in the
+// browser's IndexedDB, the command line from the address, full screen on the
+// first tap, and the canvas fitted to the screen.
+'use strict';
+
+(function () {
+  const params = new URLSearchParams(window.location.search);
+  const dataDir = '/fizzmug-data';
+  const canvas = document.getElementById('canvas');
+  const loading = document.getElementById('loading');
+  const fill = document.getElementById('loading-fill');
+  const loadingText = document.getElementById('loading-text');
+  const notice = document.getElementById('notice');
+
+  function showNotice(text) {
+    notice.textContent = text;
+    notice.style.display = 'block';
+    setTimeout(() => { notice.style.display = 'none'; }, 6000);
+  }
+
+  // The game's command line, from the page's address.
+  const args = ['--data-dir', dataDir];
+  if (params.has('seed')) args.push('--seed', params.get('seed'));
+  if (params.has('scene')) args.push('--scene', params.get('scene'));
+  // ?script=NAME.fizz plays a script from the page's own folder on the
+  // virtual clock (tests); its dumps and screenshots go to outDir.
+  const scriptName = params.get('script');
+  const scriptDir = '/fizzmug-scripts', outDir = '/fizzmug-out';
+  const scriptOk = scriptName !== null && /^[A-Za-z0-9_.-]+\.fizz$/.test(scriptName) && !scriptName.startsWith('.');
+  if (scriptName !== null && !scriptOk) {
+    document.title = 'fizzmug exit 2';
+    throw new Error('fizzmug: a script is a NAME.fizz file beside the page, not ' + scriptName);
+  }
+  if (scriptOk) args.push('--headless', '--script', scriptDir + '/' + scriptName);
+  let lastDump = null;
+
+  // The canvas keeps the game's shape and fills as much of the screen as it can.
+  function fitCanvas() {
+    const w = canvas.width || 9, h = canvas.height || 16;
+    const scale = Math.min(window.innerWidth / w, window.innerHeight / h);
+    canvas.style.width = Math.floor(w * scale) + 'px';
+    canvas.style.height = Math.floor(h * scale) + 'px';
+  }
+  window.addEventListener('resize', fitCanvas);
+  new MutationObserver(fitCanvas).observe(canvas, { attributes: true, attributeFilter: ['width', 'height'] });
+
+  // The phone's motion sensor feeds the game's acceleration. A desktop
+  // browser sends no readings (or empty ones), and the keys and the motion
+  // alternative stay in charge.
+  function listenToMotion() {
+    window.addEventListener('devicemotion', (e) => {
+      const a = e.accelerationIncludingGravity;
+      if (!a || a.x === null || a.y === null || a.z === null || !window.fizzmugStarted) return;
+      Module.ccall('fizzmug_device_motion', null, ['number', 'number', 'number'], [a.x, a.y, a.z]);
+    });
+  }
+  // Where the browser asks first (iOS; newer Chromium has the call too and
+  // answers at once), readings arrive only after the first tap's answer.
+  const askMotion = typeof DeviceMotionEvent !== 'undefined' && typeof DeviceMotionEvent.requestPermission === 'function';
+  listenToMotion();
+
+  // Full screen, portrait where the browser allows it, on the first tap;
+  // where the browser asks before it shows the motion sensor (iOS), this
+  // tap asks.
+  function firstTap() {
+    if (askMotion) {
+      Promise.resolve(DeviceMotionEvent.requestPermission()).catch(() => {});
+    }
+    const root = document.documentElement;
+    const request = root.requestFullscreen || root.webkitRequestFullscreen;
+    if (request && !document.fullscreenElement) {
+      Promise.resolve(request.call(root, { navigationUI: 'hide' }))
+        .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock('portrait'))
+        .catch(() => {});
+    }
+  }
+  window.addEventListener('pointerdown', firstTap, { once: true, capture: true });
+  // No page scrolling, pinching or double-tap zoom around the canvas either.
+  for (const type of ['touchmove', 'gesturestart', 'dblclick'])
+    document.addEventListener(type, (e) => e.preventDefault(), { passive: false });
+
+  let storageKept = true;
+  let syncing = false, syncAgain = false, waiting = [], waitingNext = [];
+  // Copies the data folder into IndexedDB; the promise settles when what was
+  // written before the call is stored. Calls during a copy share one more
+  // copy after it.
+  function syncToStorage() {
+    return new Promise((resolve) => {
+      if (!storageKept || typeof FS === 'undefined') return resolve(false);
+      if (syncing) {
+        syncAgain = true;
+        waitingNext.push(resolve);
+        return;
+      }
+      waiting.push(resolve);
+      syncing = true;
+      FS.syncfs(false, (err) => {
+        syncing = false;
+        if (err) console.warn('fizzmug: saving to the browser failed', err);
+        for (const done of waiting.splice(0)) done(!err);
+        if (syncAgain) {
+          syncAgain = false;
+          const next = waitingNext.splice(0);
+          syncToStorage().then((ok) => next.forEach((done) => done(ok)));
+        }
+      });
+    });
+  }
+
+  window.Module = {
+    canvas: canvas,
+    arguments: args,
+    // The scene on screen (tests that drive the page by touch).
+    sceneName: () => Module.ccall('fizzmug_active_scene', 'string', [], []),
+    online: () => Module.ccall('fizzmug_is_online', 'number', [], []) === 1,
+    acceleration: () => [0, 1, 2].map((axis) => Module.ccall('fizzmug_acceleration', 'number', ['number'], [axis])),
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    setStatus: (text) => {
+      // "Downloading data... (12/34)" while the files come in.
+      const m = text && text.match(/\((\d+(?:\.\d+)?)\/(\d+)\)/);
+      if (m) fill.style.width = Math.round((100 * Number(m[1])) / Number(m[2])) + '%';
+    },
+    monitorRunDependencies: () => {},
+    preRun: [function () {
+      if (scriptOk) {
+        FS.mkdir(scriptDir);
+        FS.mkdir(outDir);
+        FS.chdir(outDir);  // relative dump and screenshot paths land here
+        // The last dump the script wrote is the one the test reads back.
+        const close = FS.close;
+        FS.close = function (stream) {
+          const path = stream && stream.path;
+          const result = close.apply(this, arguments);
+          if (path && path.startsWith(outDir + '/') && path.endsWith('.json')) lastDump = path;
+          return result;
+        };
+        addRunDependency('fizzmug-script');
+        fetch(scriptName).then((r) => {
+          if (!r.ok) throw new Error('HTTP ' + r.status);
+          return r.text();
+        }).then((text) => {
+          FS.writeFile(scriptDir + '/' + scriptName, text);
+        }).catch((e) => {
+          console.warn('fizzmug: cannot fetch the script ' + scriptName + ': ' + e);
+        }).finally(() => removeRunDependency('fizzmug-script'));
+      }
+      // The saved cups live in IndexedDB: loaded before main reads the store.
+      FS.mkdir(dataDir);
+      try {
+        FS.mount(IDBFS, {}, dataDir);
+      } catch (e) {
+        storageKept = false;
+      }
+      if (!storageKept) return;
+      addRunDependency('fizzmug-storage');
+      FS.syncfs(true, (err) => {
+        if (err) {
+          storageKept = false;
+          showNotice('This browser keeps no saved data here: cups made now will not be kept.');
+        }
+        removeRunDependency('fizzmug-storage');
+      });
+    }],
+    onGameStarted: () => {
+      // The game hears of the network from the browser (a script sets its
+      // own with "network on|off", so it is left alone there).
+      if (!scriptOk) {
+        const tell = () => Module.ccall('fizzmug_set_online', null, ['number'], [navigator.onLine ? 1 : 0]);
+        tell();
+        window.addEventListener('online', tell);
+        window.addEventListener('offline', tell);
+      }
+      fill.style.width = '100%';
+      loading.style.display = 'none';
+      fitCanvas();
+      window.fizzmugStarted = true;
+    },
+    // After a script: its exit code in the title, the last dump in the page.
+    onScriptFinished: (code) => {
+      if (lastDump) {
+        try {
+          document.getElementById('fizzmug-dump').textContent = FS.readFile(lastDump, { encoding: 'utf8' });
+        } catch (e) {
+          console.warn('fizzmug: cannot read the dump ' + lastDump);
+        }
+      }
+      document.title = 'fizzmug exit ' + code;
+    },
+    onAbort: (what) => {
+      loading.classList.add('failed');
+      loadingText.textContent = 'The game stopped: ' + what;
+    },
+  };
+
+  // Saves reach IndexedDB a moment after they are written, and whenever the
+  // page is hidden or closed.
+  setInterval(syncToStorage, 2000);
+  document.addEventListener('visibilitychange', () => { if (document.hidden) syncToStorage(); });
+  window.addEventListener('pagehide', syncToStorage);
+  window.fizzmugSync = syncToStorage;
+  // A file the game wrote (a script's screenshot), as base64, for the tests.
+  window.fizzmugReadFile = (path) => {
+    const bytes = FS.readFile(path.startsWith('/') ? path : outDir + '/' + path);
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return btoa(text);
+  };
+
+  const script = document.createElement('script');
+  script.src = 'fizzmug.js';
+  script.onerror = () => { loadingText.textContent = 'The game could not be loaded.'; };
+  document.body.appendChild(script);
+})();

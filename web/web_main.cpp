@@ -1,0 +1,64 @@
+// The game in a browser: the same app as the desktop's, but the browser owns
+// the frame loop, so main sets the loop up and returns; the runtime stays.
+// The page (index.html) mounts the saved data folder and passes the command
+// line before this runs.
+#include <emscripten.h>
+#include <emscripten/threading.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/app_options.h"
+#include "app/game_app.h"
+#include "platform/core/engine.h"
+#include "platform/core/system.h"
+#include "web/storage_sync.h"
+
+namespace {
+
+app::GameApp* g_game = nullptr;
+
+// A worker thread's file access runs on the main thread, which takes such
+// calls only while it waits or between the browser's frames. A script plays
+// many frames without returning to the browser, so each frame takes them
+// here; otherwise a picture read on the worker would wait for the script's end.
+class WorkerCallsPump : public platform::System {
+ public:
+  void FrameBegin() override { emscripten_main_thread_process_queued_calls(); }
+};
+
+void Frame(void* game) { static_cast<app::GameApp*>(game)->AdvanceFrame(); }
+
+}  // namespace
+
+// The scene on screen, for the page's tests ("" before the game starts).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* fizzmug_active_scene() {
+  static std::string name;
+  name = g_game ? g_game->Engine().ActiveSceneName() : "";
+  return name.c_str();
+}
+
+int main(int argc, char** argv) {
+  app::ParsedOptions parsed = app::ParseOptions(argc, argv);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "fizzmug: %s\n", parsed.error.c_str());
+    return 2;
+  }
+  // Lives as long as the page: the browser calls Frame until the tab closes.
+  static std::unique_ptr<app::GameApp> game = std::make_unique<app::GameApp>(parsed.options);
+  g_game = game.get();
+#if defined(__EMSCRIPTEN_PTHREADS__)
+  game->Engine().AddSystem(std::make_unique<WorkerCallsPump>());
+#endif
+  game->Engine().AddSystem(std::make_unique<web::StorageSync>(game->Engine().Files().Path()));
+  if (!parsed.options.scriptFile.empty()) {
+    // A script plays on the virtual clock in one go (the page waits; tests
+    // only), then the page reports how it ended and the game stays on screen.
+    const int code = game->Run();
+    EM_ASM({ if (Module.onScriptFinished) Module.onScriptFinished($0); }, code);
+  }
+  EM_ASM({ if (Module.onGameStarted) Module.onGameStarted(); });
+  emscripten_set_main_loop_arg(Frame, game.get(), 0, false);
+  return 0;
+}
