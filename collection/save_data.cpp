@@ -260,8 +260,10 @@ void SaveData::RecalculateAmountWater() {
     sum += drops[i];
     if (sum <= kMaxDropsPerCup) continue;
     drops[i] -= sum - kMaxDropsPerCup;
-    drops.resize(i + 1);
-    if (colours.size() > i + 1) colours.resize(i + 1);
+    // A pour that found the cup already full keeps nothing: no entry of no drops.
+    const size_t kept = drops[i] > 0 ? i + 1 : i;
+    drops.resize(kept);
+    if (colours.size() > kept) colours.resize(kept);
     break;
   }
 }

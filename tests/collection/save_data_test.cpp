@@ -66,6 +66,8 @@ TEST_F(SaveDataTest, FinishMergesNeighboursOnceAndCapsTheTotal) {
       {"cap shortens the last kept pour", {A, B}, {60, 60}, {A, B}, {60, 45}},
       {"cap drops the rest", {A, B, A}, {50, 50, 50}, {A, B, A}, {50, 50, 5}},
       {"exactly at the cap", {A, B}, {100, 5}, {A, B}, {100, 5}},
+      // A pour into a full cup once stayed as a pour of no drops.
+      {"a pour into a full cup is left out", {A, B, A}, {100, 5, 30}, {A, B}, {100, 5}},
       {"nearly equal colours merge", {A, Color{1, 0.4f, 0.6f + 5e-6f, 1}}, {10, 10}, {A}, {20}},
       {"no pours", {}, {}, {}, {}},
   };
