@@ -20,21 +20,21 @@
 namespace app {
 namespace {
 
-// A drag longer than this is not a gesture but a stuck finger.
-constexpr double kLongestDragSeconds = 60;
-// Further than a few screens is no drag a finger makes.
-constexpr double kFarthestDragPixels = 20000;
+// A swipe longer than this is not a gesture but a stuck finger.
+constexpr double kLongestSwipeSeconds = 60;
+// Further than a few screens is no swipe a finger makes.
+constexpr double kFarthestSwipePixels = 20000;
 
-std::string DragVerb(GameApp& app, GameScriptHost& host, const platform::script::Command& c) {
+std::string SwipeVerb(GameApp& app, GameScriptHost& host, const platform::script::Command& c) {
   for (size_t i = 1; i < 4; ++i)
     if (!platform::script::IsNumber(c.args[i])) return "'" + c.args[i] + "' is not a number";
   const double dx = std::strtod(c.args[1].c_str(), nullptr), dy = std::strtod(c.args[2].c_str(), nullptr);
   const double seconds = std::strtod(c.args[3].c_str(), nullptr);
-  if (!std::isfinite(dx) || !std::isfinite(dy) || std::abs(dx) > kFarthestDragPixels ||
-      std::abs(dy) > kFarthestDragPixels)
-    return "a drag moves at most " + std::to_string(static_cast<int>(kFarthestDragPixels)) + " pixels each way";
-  if (!(seconds >= 0 && seconds <= kLongestDragSeconds))
-    return "a drag takes 0 to " + std::to_string(static_cast<int>(kLongestDragSeconds)) + " seconds";
+  if (!std::isfinite(dx) || !std::isfinite(dy) || std::abs(dx) > kFarthestSwipePixels ||
+      std::abs(dy) > kFarthestSwipePixels)
+    return "a swipe moves at most " + std::to_string(static_cast<int>(kFarthestSwipePixels)) + " pixels each way";
+  if (!(seconds >= 0 && seconds <= kLongestSwipeSeconds))
+    return "a swipe takes 0 to " + std::to_string(static_cast<int>(kLongestSwipeSeconds)) + " seconds";
   const int frames = std::max(1, static_cast<int>(seconds * app.Engine().GetTime().TargetFrameRate() + 0.5));
   return host.Drag(c.args[0], {static_cast<float>(dx), static_cast<float>(dy)}, frames);
 }
@@ -52,8 +52,8 @@ void AddAppScriptHooks(GameApp& app, GameScriptHost& host, platform::script::Sta
                                   {"helpHint", help && help->HintShown()},
                                   {"motionAlternative", input && input->MotionAlternative()}};
   });
-  runner.AddVerb({"drag", 4, 4, "drag NAME DX DY SECONDS"},
-                 [&app, &host](const platform::script::Command& c) { return DragVerb(app, host, c); });
+  runner.AddVerb({"swipe", 4, 4, "swipe NAME DX DY SECONDS"},
+                 [&app, &host](const platform::script::Command& c) { return SwipeVerb(app, host, c); });
   // The way the system ends an app: at once, nothing saved or closed. A
   // script that reproduces a killed run ends with it.
   runner.AddVerb({"kill", 0, 0, "kill"}, [](const platform::script::Command&) -> std::string {

@@ -1,7 +1,7 @@
 #pragma once
 // Everything a script can say to the whole game: the content's verbs and
 // dump sections, the process's memory, the desktop help, and the app's own
-// verbs (`drag`, `kill`). `fizzmug --script` and every in-process driver of
+// verbs (`swipe`, `kill`). `fizzmug --script` and every in-process driver of
 // the game (the random player, tests) install the same set, so a script
 // they write plays the same in `fizzmug`.
 namespace platform::script {

@@ -81,7 +81,7 @@ TEST_F(AppScriptHooksTest, DragMovesThePointerOverTheGivenTimeAndReleasesAtTheEn
   runner_->RunText("frames 1\n");
 
   const int64_t before = app_->Engine().GetTime().FrameCount();
-  ASSERT_EQ(runner_->RunText("drag DragTarget 300 -120 0.5\n"), 0) << runner_->LastMessage();
+  ASSERT_EQ(runner_->RunText("swipe DragTarget 300 -120 0.5\n"), 0) << runner_->LastMessage();
   EXPECT_EQ(app_->Engine().GetTime().FrameCount() - before, 30);
   EXPECT_EQ(recorder->ends, 1);
   EXPECT_GE(recorder->moves, 29);
@@ -95,12 +95,12 @@ TEST_F(AppScriptHooksTest, ADragOutOfRangeOrOnNothingIsAScriptError) {
     const char* line;
     const char* says;
   };
-  for (const Case& c : {Case{"drag Nothing 10 0 0.2", "no active object named 'Nothing'"},
-                        Case{"drag Nothing 10 0 61", "a drag takes 0 to 60 seconds"},
-                        Case{"drag Nothing 10 0 -1", "a drag takes 0 to 60 seconds"},
-                        Case{"drag Nothing 1e9 0 1", "at most 20000 pixels"},
-                        Case{"drag Nothing nan 0 1", "at most 20000 pixels"},
-                        Case{"drag Nothing x 0 1", "'x' is not a number"}}) {
+  for (const Case& c : {Case{"swipe Nothing 10 0 0.2", "no active object named 'Nothing'"},
+                        Case{"swipe Nothing 10 0 61", "a swipe takes 0 to 60 seconds"},
+                        Case{"swipe Nothing 10 0 -1", "a swipe takes 0 to 60 seconds"},
+                        Case{"swipe Nothing 1e9 0 1", "at most 20000 pixels"},
+                        Case{"swipe Nothing nan 0 1", "at most 20000 pixels"},
+                        Case{"swipe Nothing x 0 1", "'x' is not a number"}}) {
     EXPECT_EQ(runner_->RunText(std::string(c.line) + "\n"), 2) << c.line;
     EXPECT_NE(runner_->LastMessage().find(c.says), std::string::npos) << c.line << ": " << runner_->LastMessage();
   }

@@ -3,6 +3,8 @@
 // is about real time: no frame takes longer than a limit. It measures from
 // the end of one frame to the end of the next; the player calls Mark() when
 // it hands the game a step, so its own thinking between steps is not counted.
+// On a machine with more runnable work than cores (other builds, parallel
+// tests) the limit grows with the load per core.
 #include <chrono>
 
 #include "platform/core/system.h"

@@ -41,7 +41,7 @@ void DragSomething(Play& play) {
   double dx = play.Uniform(-900, 900), dy = play.Uniform(-1400, 1400);
   if (play.Chance(0.4)) dy *= 0.05;
   else if (play.Chance(0.5)) dx *= 0.05;
-  play.Run("drag " + c->name + " " + Num(dx) + " " + Num(dy) + " " + Seconds(play.Uniform(0.05, 1.2)) + "\n" +
+  play.Run("swipe " + c->name + " " + Num(dx) + " " + Num(dy) + " " + Seconds(play.Uniform(0.05, 1.2)) + "\n" +
            Breath(play));
 }
 

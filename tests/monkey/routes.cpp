@@ -176,7 +176,7 @@ std::optional<std::string> ScrollToEntry(Play& play, int index) {
       view = any->name;
     }
     // Up first (later entries), then back down.
-    play.Run("drag " + *view + " 0 " + (i < 12 ? "500" : "-500") + " 0.4\nwait 1\n");
+    play.Run("swipe " + *view + " 0 " + (i < 12 ? "500" : "-500") + " 0.4\nwait 1\n");
   }
   return std::nullopt;
 }
