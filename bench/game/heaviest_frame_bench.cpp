@@ -1,6 +1,7 @@
 // The whole game's heaviest moment, drawn every frame as a player sees it:
 // the real game (every service, the ads' banner, the liquid kit's metaball
-// layer) headless at 540 x 960 on the software renderer, in the
+// layer) headless on the software renderer, at 540 x 960 and at the game's
+// own 1080 x 1920 (the benchmark's two arguments), in the
 // drink-making screen with the liquid pool full (255 drops: the glass
 // brimming and the spill on the counter, held there by a tray instead of
 // expiring in the catch areas), 20 toppings, the phone rocked from side to
@@ -9,11 +10,13 @@
 //   BM_HeaviestFrame   one game frame (logic, physics, drawing, present),
 //                      waited for until the renderer has finished its pixels;
 //                      1200 frames (20 s of game time, three volleys and more)
-//                      counters: median_ms and p99_ms of the frames' wall
-//                      times, max_ms, cpu_ms (this thread's median CPU time
+//                      counters: width and height of the screen, median_ms
+//                      and p99_ms of the frames' wall times, max_ms, cpu_ms (this thread's median CPU time
 //                      per frame), drops, toppings and toppings_shown (on
 //                      screen at the end), peak_sparks (the most firework
 //                      particles alive at once, to show they flew)
+// FIZZMUG_BENCH_SCREENSHOT=PREFIX writes the last frame of each size to
+// PREFIX<width>x<height>.png, to compare the look before and after a change.
 #include <benchmark/benchmark.h>
 
 #include <GLES3/gl3.h>
@@ -57,11 +60,15 @@ using Clock = std::chrono::steady_clock;
 constexpr int kToppings = 20;
 constexpr int kFrames = 1200;  // 20 s of game time: three volleys and a half
 
-double ThreadCpuSeconds() {
+double CpuSeconds(clockid_t clock) {
   timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  clock_gettime(clock, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
+double ThreadCpuSeconds() { return CpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
+// Every thread of the process, the rasteriser's included: the work a frame
+// costs, which a loaded machine stretches in wall time but not here.
+double ProcessCpuSeconds() { return CpuSeconds(CLOCK_PROCESS_CPUTIME_ID); }
 
 struct HeaviestMoment {
   std::filesystem::path dataDir;
@@ -76,7 +83,9 @@ struct HeaviestMoment {
   }
   void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
 
-  HeaviestMoment() {
+  platform::SurfaceSize screen;
+
+  explicit HeaviestMoment(platform::SurfaceSize size) : screen(size) {
     platform::Log::SetMinimumLevel(platform::LogLevel::Error);
     dataDir = std::filesystem::temp_directory_path() / ("fizzmug_heaviest_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
@@ -87,7 +96,7 @@ struct HeaviestMoment {
     game = std::make_unique<app::GameApp>(options);
     render = platform::RenderSystem::Current();
     if (!render || !render->CanDraw()) return;
-    render->ScreenSize({540, 960});
+    render->ScreenSize(screen);
 
     PlayerPrefsSave::IsFinishTutorial(true);
     Engine().LoadSceneNow(Scrips::V2::GamePlay::kSceneName);
@@ -154,11 +163,11 @@ struct HeaviestMoment {
   }
 
   // Objects whose centre the camera shows.
-  static bool OnScreen(const platform::GameObject& o) {
+  bool OnScreen(const platform::GameObject& o) const {
     const platform::Camera* camera = platform::Camera::Main();
     if (!camera) return false;
     const platform::Vec3 p = camera->WorldToScreenPoint(o.GetTransform().Position());
-    return p.x >= 0 && p.x < 540 && p.y >= 0 && p.y < 960;
+    return p.x >= 0 && p.x < static_cast<float>(screen.width) && p.y >= 0 && p.y < static_cast<float>(screen.height);
   }
 
   int ToppingsOnScreen() const {
@@ -178,38 +187,51 @@ struct HeaviestMoment {
 };
 
 void BM_HeaviestFrame(benchmark::State& state) {
-  HeaviestMoment s;
+  HeaviestMoment s({static_cast<int>(state.range(0)), static_cast<int>(state.range(1))});
   if (!s.render || !s.render->CanDraw()) return state.SkipWithError("no OpenGL ES 3 context");
   if (!s.spawner || s.spawner->LiveDropCount() < s.spawner->PoolSize() - 10)
     return state.SkipWithError("the glass did not fill");
-  std::vector<double> wall, cpu;
+  std::vector<double> wall, cpu, work;
   wall.reserve(kFrames);
   cpu.reserve(kFrames);
+  work.reserve(kFrames);
   int peakSparks = 0;
   int frame = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
-    const double cpuStart = ThreadCpuSeconds();
+    const double cpuStart = ThreadCpuSeconds(), workStart = ProcessCpuSeconds();
     s.Tilt(frame++);
     s.game->AdvanceFrame();
     glFinish();  // the frame is over when its pixels are
     cpu.push_back((ThreadCpuSeconds() - cpuStart) * 1000);
+    work.push_back((ProcessCpuSeconds() - workStart) * 1000);
     wall.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     state.PauseTiming();
     peakSparks = std::max(peakSparks, s.Sparks());
     state.ResumeTiming();
   }
+  // The last frame as a picture, to compare the drink's look before and after a change.
+  if (const char* shot = std::getenv("FIZZMUG_BENCH_SCREENSHOT"))
+    s.render->Screenshot(std::string(shot) + std::to_string(s.screen.width) + "x" + std::to_string(s.screen.height) + ".png");
+  state.counters["width"] = static_cast<double>(s.screen.width);
+  state.counters["height"] = static_cast<double>(s.screen.height);
   state.counters["median_ms"] = bench_support::Percentile(wall, 0.5);
   state.counters["p99_ms"] = bench_support::Percentile(wall, 0.99);
   state.counters["max_ms"] = bench_support::Percentile(wall, 1.0);
   state.counters["cpu_ms"] = bench_support::Percentile(cpu, 0.5);
+  state.counters["process_cpu_ms"] = bench_support::Percentile(work, 0.5);
   state.counters["drops"] = s.spawner->LiveDropCount();
   platform::GameObject* cup = s.play->TransToppingDrop();
   state.counters["toppings"] = cup ? static_cast<double>(cup->ChildCount()) : 0;
   state.counters["toppings_shown"] = s.ToppingsOnScreen();
   state.counters["peak_sparks"] = peakSparks;
 }
-BENCHMARK(BM_HeaviestFrame)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
+BENCHMARK(BM_HeaviestFrame)
+    ->ArgNames({"width", "height"})
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kFrames);
 
 }  // namespace
 

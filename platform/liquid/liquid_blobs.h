@@ -27,6 +27,9 @@ class LiquidBlobs final : public Drawable {
 
   // What the last field held: its world bounds (empty: no liquid) and cut-off.
   Rect LastBounds() const { return bounds_; }
+  // Rectangles inside LastBounds that hold all of the last field's liquid
+  // (see MetaballRenderer::Cover); empty when there is none.
+  const std::vector<Rect>& LastCover() const { return cover_; }
   float LastCutoff() const { return cutoff_; }
   int LastDropCount() const { return static_cast<int>(drops_.size()); }
   // The metaball pass for this renderer, made on first use; nullptr when it cannot be made.
@@ -35,6 +38,7 @@ class LiquidBlobs final : public Drawable {
  private:
   std::vector<MetaballDrop> drops_;
   Rect bounds_;
+  std::vector<Rect> cover_;
   float cutoff_ = 0.6f;
   std::unique_ptr<MetaballRenderer> metaballs_;
   const Renderer2D* madeFor_ = nullptr;

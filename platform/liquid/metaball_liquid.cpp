@@ -74,8 +74,12 @@ void MetaballLiquid::Draw(Renderer2D& renderer, const DrawContext& context) {
   if (!liquid || !blobs || !field_ || context.camera == liquid || context.camera->TargetTexture() == field_) return;
   const Rect bounds = blobs->LastBounds();
   if (bounds.width <= 0 || bounds.height <= 0) return;
-  if (MetaballRenderer* m = blobs->Metaballs(renderer))
-    m->DrawFluid(renderer, *field_->ColorTexture(), liquid->View(), bounds, blobs->LastCutoff(), opacity_,
+  MetaballRenderer* m = blobs->Metaballs(renderer);
+  if (!m) return;
+  // Only where there is liquid: a spill on both sides of the glass leaves
+  // most of its bounding rectangle empty, and the fluid's shader is dear.
+  for (const Rect& part : blobs->LastCover())
+    m->DrawFluid(renderer, *field_->ColorTexture(), liquid->View(), part, blobs->LastCutoff(), opacity_,
                  context.sortKey);
 }
 

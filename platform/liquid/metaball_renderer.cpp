@@ -100,4 +100,49 @@ Rect MetaballRenderer::Bounds(std::span<const MetaballDrop> drops) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+std::vector<Rect> MetaballRenderer::Cover(std::span<const MetaballDrop> drops, float margin) {
+  std::vector<Rect> cover;
+  const Rect bounds = Bounds(drops);
+  if (bounds.width <= 0 || bounds.height <= 0) return cover;
+  margin = std::max(0.f, margin);
+  float largest = 0;
+  for (const MetaballDrop& d : drops) largest = std::max(largest, d.radius);
+  const float x0 = bounds.x - margin, y0 = bounds.y - margin;
+  const float width = bounds.width + 2 * margin, height = bounds.height + 2 * margin;
+  // About a blob radius a cell, and never more than 128 cells a side (a
+  // drop flung far away makes the cells coarser, not the grid huge).
+  const float cell = std::max({largest, width / 128, height / 128, 1e-4f});
+  const int columns = std::max(1, static_cast<int>(std::ceil(width / cell)));
+  const int rows = std::max(1, static_cast<int>(std::ceil(height / cell)));
+  std::vector<uint8_t> touched(static_cast<size_t>(columns) * rows, 0);
+  auto index = [](float v, int count) { return std::clamp(static_cast<int>(std::floor(v)), 0, count - 1); };
+  for (const MetaballDrop& d : drops) {
+    const float reach = d.radius + margin;
+    const int c0 = index((d.position.x - reach - x0) / cell, columns), c1 = index((d.position.x + reach - x0) / cell, columns);
+    const int r0 = index((d.position.y - reach - y0) / cell, rows), r1 = index((d.position.y + reach - y0) / cell, rows);
+    for (int r = r0; r <= r1; ++r)
+      std::fill(touched.begin() + r * columns + c0, touched.begin() + r * columns + c1 + 1, uint8_t{1});
+  }
+  for (int r = 0; r < rows; ++r) {
+    const float top = std::min(y0 + (r + 1) * cell, y0 + height), bottom = y0 + r * cell;
+    for (int c = 0; c < columns;) {
+      if (!touched[static_cast<size_t>(r) * columns + c]) {
+        ++c;
+        continue;
+      }
+      const int start = c;
+      while (c < columns && touched[static_cast<size_t>(r) * columns + c]) ++c;
+      const float left = x0 + start * cell, right = std::min(x0 + c * cell, x0 + width);
+      // A run exactly as wide as the one below it grows that one instead.
+      if (!cover.empty() && cover.back().x == left && cover.back().x + cover.back().width == right &&
+          cover.back().y + cover.back().height == bottom) {
+        cover.back().height = top - cover.back().y;
+        continue;
+      }
+      cover.push_back({left, bottom, right - left, top - bottom});
+    }
+  }
+  return cover;
+}
+
 }  // namespace platform

@@ -3,9 +3,9 @@
 //   1. DrawBlobs, in a pass into a transparent field target (the liquid
 //      camera's, half the screen's resolution): every drop a soft blob of
 //      its colour; overlapping blobs mix their colours and add up coverage.
-//   2. DrawFluid, in the scene's pass: one quad over the liquid's bounding
-//      rectangle that shows the field where its coverage reaches the
-//      alpha cut-off, in the mixed colours.
+//   2. DrawFluid, in the scene's pass: quads over the liquid (its bounding
+//      rectangle, or the few rectangles Cover gives) that show the field
+//      where its coverage reaches the alpha cut-off, in the mixed colours.
 // An isolated drop shows about 0.47 of its blob radius at a cut-off of 0.6;
 // neighbours closer than a blob radius flow into each other.
 //
@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "platform/core/math_types.h"
 #include "platform/liquid/metaball_drop.h"
@@ -42,6 +43,11 @@ class MetaballRenderer {
 
   // World rectangle the blobs of these drops cover; empty for no drops.
   static Rect Bounds(std::span<const MetaballDrop> drops);
+  // A few rectangles, inside Bounds, that hold every blob grown by `margin`
+  // (world units): rows of a grid of cells about a blob radius across, the
+  // touched cells of a row joined into runs. Drawing the fluid over these
+  // instead of the whole bounds skips the empty parts of a spill.
+  static std::vector<Rect> Cover(std::span<const MetaballDrop> drops, float margin);
 
  private:
   MetaballRenderer() = default;

@@ -212,7 +212,14 @@ void Renderer2D::Draw(const QuadDraw& q) {
   if (!CheckInPass()) return;
   const Texture* texture = q.texture ? q.texture : white_.get();
   const uint32_t name = texture->GlName();
-  Vertex* v = Reserve(q.sortKey, name, q.shader ? q.shader : programs_[quad_shader::kTextured].get(), q.blend, 1);
+  // An opaque picture in full colour covers what is below it whatever the
+  // blend: drawn without blending, the software rasteriser writes its tiles
+  // without reading them back and drops what a full tile hides.
+  BlendMode blend = q.blend;
+  if (blend == BlendMode::Alpha && !q.shader && texture->Opaque() && Byte(q.color.a) == 255 &&
+      (!q.gradient || Byte(q.bottomColor.a) == 255))
+    blend = BlendMode::Opaque;
+  Vertex* v = Reserve(q.sortKey, name, q.shader ? q.shader : programs_[quad_shader::kTextured].get(), blend, 1);
   const Corners corners = LocalCorners(q.size, q.pivot);
   float u[4], t[4];
   CornerUvs(q.uv, q.flipX, q.flipY, texture, u, t);
@@ -229,13 +236,72 @@ void Renderer2D::Draw(const ShapeDraw& s) {
   const Texture* texture = s.texture ? s.texture : white_.get();
   const uint32_t name = texture->GlName();
   const int program = s.kind == ShapeKind::Ellipse ? quad_shader::kEllipse : quad_shader::kRoundedRect;
-  Vertex* v = Reserve(s.sortKey, name, programs_[program].get(), s.blend, 1);
   const Corners corners = LocalCorners(s.size, s.pivot);
   const Vec2 centre{(corners.p[0].x + corners.p[2].x) * 0.5f, (corners.p[0].y + corners.p[2].y) * 0.5f};
   float u[4], t[4];
   CornerUvs(s.uv, false, false, texture, u, t);
   const Color bottom = s.gradient ? s.bottomColor : s.color;
   const float halfW = std::abs(s.size.x) * 0.5f, halfH = std::abs(s.size.y) * 0.5f;
+  const float radius = std::min(std::max(0.f, s.cornerRadius), std::min(halfW, halfH));
+  const float band = std::max(0.f, s.outline), softness = std::max(0.f, s.softness);
+
+  // One piece of the shape: the part [fx0, fx1] x [fy0, fy1] of it, as
+  // fractions from its bottom-left corner, with the corners' colours and
+  // picture carried across.
+  auto piece = [&](float fx0, float fy0, float fx1, float fy1, const ShaderProgram* shader, BlendMode blend) {
+    Vertex* v = Reserve(s.sortKey, name, shader, blend, 1);
+    const float fx[4] = {fx0, fx1, fx1, fx0}, fy[4] = {fy0, fy0, fy1, fy1};
+    const Vec2 span = corners.p[2] - corners.p[0];
+    for (int i = 0; i < 4; ++i) {
+      const Vec2 at{corners.p[0].x + span.x * fx[i], corners.p[0].y + span.y * fy[i]};
+      const Vec2 local = at - centre;
+      const Color c = Lerp(bottom, s.color, fy[i]);
+      const Vec2 p = s.transform.Apply(at);
+      v[i] = {p.x,       p.y,
+              Lerp(u[0], u[1], fx[i]), Lerp(t[0], t[3], fy[i]),
+              Byte(c.r), Byte(c.g),
+              Byte(c.b), Byte(c.a),
+              local.x,   local.y,
+              {halfW, halfH, std::max(0.f, s.cornerRadius), band},
+              softness};
+    }
+  };
+
+  // A large rounded rectangle is mostly inside its edge, where the edge's
+  // maths gives full coverage (or none, inside a ring): that middle is a
+  // plain picture quad, or nothing, and only the rim pays for the shape.
+  // `inset` keeps the rim wider than the corner, the band, the feathering
+  // and the anti-aliasing (three pixels of this pass).
+  const ShaderProgram* shape = programs_[program].get();
+  if (s.kind == ShapeKind::RoundedRect && s.size.x > 0 && s.size.y > 0) {
+    const float* m = viewProjection_;
+    auto pixelsPerUnit = [&](Vec2 axis) {
+      const Vec2 w = s.transform.ApplyVector(axis);
+      const float cx = (m[0] * w.x + m[3] * w.y) * 0.5f * static_cast<float>(passSize_.width);
+      const float cy = (m[1] * w.x + m[4] * w.y) * 0.5f * static_cast<float>(passSize_.height);
+      return std::sqrt(cx * cx + cy * cy);
+    };
+    const float pixels = std::min(pixelsPerUnit({1, 0}), pixelsPerUnit({0, 1}));
+    if (pixels > 0) {
+      const float inset = radius + 2 * band + softness + 3 / pixels;
+      const float innerW = halfW - inset, innerH = halfH - inset;
+      if (innerW > 0 && innerH > 0 && 4 * innerW * innerH * pixels * pixels >= 4096) {
+        const float a = inset / (2 * halfW), b = 1 - a;  // across
+        const float c = inset / (2 * halfH), d = 1 - c;  // up
+        piece(0, 0, 1, c, shape, s.blend);
+        piece(0, d, 1, 1, shape, s.blend);
+        piece(0, c, a, d, shape, s.blend);
+        piece(b, c, 1, d, shape, s.blend);
+        if (band <= 0) {
+          const bool opaque = s.blend == BlendMode::Alpha && texture->Opaque() && Byte(s.color.a) == 255 &&
+                              Byte(bottom.a) == 255;
+          piece(a, c, b, d, programs_[quad_shader::kTextured].get(), opaque ? BlendMode::Opaque : s.blend);
+        }
+        return;
+      }
+    }
+  }
+  Vertex* v = Reserve(s.sortKey, name, shape, s.blend, 1);
   for (int i = 0; i < 4; ++i) {
     const Vec2 p = s.transform.Apply(corners.p[i]);
     const Vec2 local = corners.p[i] - centre;
@@ -245,8 +311,8 @@ void Renderer2D::Draw(const ShapeDraw& s) {
             Byte(c.r), Byte(c.g),
             Byte(c.b), Byte(c.a),
             local.x,   local.y,
-            {halfW, halfH, std::max(0.f, s.cornerRadius), std::max(0.f, s.outline)},
-            std::max(0.f, s.softness)};
+            {halfW, halfH, std::max(0.f, s.cornerRadius), band},
+            softness};
   }
 }
 

@@ -90,6 +90,9 @@ void Texture::Update(Image image) {
   format_ = image.channels == 4 ? Format::Rgba8 : Format::Rgb8;
   flippedY_ = false;
   pixels_ = std::move(image.pixels);
+  opaque_ = true;
+  if (format_ == Format::Rgba8)
+    for (size_t i = 3; i < pixels_.size() && opaque_; i += 4) opaque_ = pixels_[i] == 255;
   dirty_ = true;
 }
 

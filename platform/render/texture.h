@@ -45,6 +45,9 @@ class Texture {
   int Width() const { return width_; }
   int Height() const { return height_; }
   bool FlippedY() const { return flippedY_; }
+  // Every pixel fully opaque (no alpha channel, or all alpha 255): drawn over
+  // with full colour it needs no blending. False for render targets.
+  bool Opaque() const { return opaque_; }
   TextureFilter Filter() const { return filter_; }
   void Wrap(TextureWrap wrap);
   TextureWrap Wrap() const { return wrap_; }
@@ -71,6 +74,7 @@ class Texture {
   TextureFilter filter_ = TextureFilter::Linear;
   TextureWrap wrap_ = TextureWrap::Clamp;
   bool flippedY_ = false;
+  bool opaque_ = false;
   std::vector<uint8_t> pixels_;
   mutable bool dirty_ = false;
   mutable uint32_t name_ = 0;

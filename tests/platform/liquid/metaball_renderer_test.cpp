@@ -37,14 +37,21 @@ class MetaballRendererTest : public ::testing::Test {
   }
 
   // Draws the drops as fluid over white, through a 4 x 2 world view at the origin.
-  Image Render(const std::vector<MetaballDrop>& drops, float cutoff = 0.6f) {
+  // With `covered`, the fluid is drawn over MetaballRenderer::Cover's
+  // rectangles (as the liquid kit draws it) instead of the bounds.
+  Image Render(const std::vector<MetaballDrop>& drops, float cutoff = 0.6f, bool covered = false) {
     OrthoView view{{0, 0}, 1, 100, 50};
     renderer_->Begin({.target = field.get(), .viewProjection = view.WorldToClip(), .clear = Color::Clear()});
     metaballs->DrawBlobs(*renderer_, drops);
     renderer_->End();
     OrthoView screen{{0, 0}, 1, 200, 100};
     renderer_->Begin({.target = picture.get(), .viewProjection = screen.WorldToClip(), .clear = Color::White()});
-    metaballs->DrawFluid(*renderer_, *field->ColorTexture(), view, MetaballRenderer::Bounds(drops), cutoff, 1);
+    if (covered) {
+      for (const Rect& part : MetaballRenderer::Cover(drops, 2 * 4.f / 100))
+        metaballs->DrawFluid(*renderer_, *field->ColorTexture(), view, part, cutoff, 1);
+    } else {
+      metaballs->DrawFluid(*renderer_, *field->ColorTexture(), view, MetaballRenderer::Bounds(drops), cutoff, 1);
+    }
     renderer_->End();
     return picture->ReadPixels(4);
   }
@@ -111,4 +118,46 @@ TEST_F(MetaballRendererTest, OnlyTheLiquidsBoundsAreTouched) {
   EXPECT_EQ(MetaballRenderer::Bounds({}), Rect{});
   const Rect b = MetaballRenderer::Bounds(std::vector<MetaballDrop>{{{1, 1}, 0.5f, kRed}, {{-1, 0}, 0.25f, kRed}});
   EXPECT_EQ(b, (Rect{-1.25f, -0.25f, 2.75f, 1.75f}));
+}
+
+// The liquid kit draws the fluid only over the cells its blobs touch: the
+// picture must be the same as over the whole bounds, to the pixel.
+TEST_F(MetaballRendererTest, TheCoverDrawsTheSameFluidAsTheBounds) {
+  // Two heaps far apart and a drop in the air between them: most of the
+  // bounding rectangle is empty.
+  std::vector<MetaballDrop> drops;
+  for (int i = 0; i < 12; ++i) {
+    drops.push_back({{-1.7f + 0.12f * (i % 4), -0.8f + 0.12f * static_cast<float>(i / 4)}, 0.2f, kRed});
+    drops.push_back({{1.3f + 0.12f * (i % 4), -0.8f + 0.12f * static_cast<float>(i / 4)}, 0.2f, kBlue});
+  }
+  drops.push_back({{0, 0.6f}, 0.25f, kRed});
+  const Image whole = Render(drops), covered = Render(drops, 0.6f, true);
+  ASSERT_EQ(whole.pixels.size(), covered.pixels.size());
+  EXPECT_TRUE(whole.pixels == covered.pixels);
+  EXPECT_FALSE(IsBackground(At(covered, {0, 0.6f})));
+  EXPECT_TRUE(IsBackground(At(covered, {0, -0.6f})));
+}
+
+TEST_F(MetaballRendererTest, TheCoverHoldsEveryBlobAndLeavesTheGapsOut) {
+  EXPECT_TRUE(MetaballRenderer::Cover({}, 0.1f).empty());
+  const std::vector<MetaballDrop> drops{{{-1.5f, -0.5f}, 0.2f, kRed}, {{1.5f, 0.5f}, 0.2f, kRed}, {{1.2f, 0.4f}, 0.1f, kRed}};
+  const float margin = 0.05f;
+  const std::vector<Rect> cover = MetaballRenderer::Cover(drops, margin);
+  float area = 0;
+  for (const Rect& r : cover) area += r.width * r.height;
+  const Rect bounds = MetaballRenderer::Bounds(drops);
+  EXPECT_LT(area, 0.25f * (bounds.width + 2 * margin) * (bounds.height + 2 * margin));
+  // Every point of every blob, grown by the margin, lies in some rectangle.
+  for (const MetaballDrop& d : drops)
+    for (float fx = -1; fx <= 1; fx += 0.25f)
+      for (float fy = -1; fy <= 1; fy += 0.25f) {
+        const Vec2 p{d.position.x + fx * (d.radius + margin), d.position.y + fy * (d.radius + margin)};
+        bool inside = false;
+        for (const Rect& r : cover)
+          inside = inside || (p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height);
+        EXPECT_TRUE(inside) << p.x << "," << p.y;
+      }
+  // A drop flung far away coarsens the grid instead of growing it.
+  const std::vector<MetaballDrop> flung{{{0, 0}, 0.01f, kRed}, {{1000, 1000}, 0.01f, kRed}};
+  EXPECT_LE(MetaballRenderer::Cover(flung, 0).size(), 2u);
 }

@@ -159,6 +159,62 @@ TEST_F(Renderer2DTest, RoundedRectanglesEllipsesAndRings) {
   ExpectColor(image, 32 + 13, 48, Color::White());
 }
 
+// Large rounded rectangles are drawn as a rim with the shape's maths and a
+// plain middle: the picture must stay the shape's, gradient and ring alike.
+TEST_F(Renderer2DTest, LargeRoundedRectanglesKeepTheirLookDrawnAsARimAndAMiddle) {
+  auto big = RenderTarget::Create(256, 256);
+  ASSERT_TRUE(big);
+  const OrthoView view{{0, 0}, 128, 256, 256};
+  renderer_->Begin({.target = big.get(), .viewProjection = view.WorldToClip(), .clear = Color::Black()});
+  renderer_->Draw(ShapeDraw{.transform = Affine2::Translate({-64, 0}), .size = {120, 200}, .cornerRadius = 20,
+                            .color = kRed, .gradient = true, .bottomColor = kGreen});
+  renderer_->Draw(ShapeDraw{.transform = Affine2::Translate({64, 0}), .size = {120, 200}, .cornerRadius = 20,
+                            .outline = 8, .color = Color::White()});
+  renderer_->End();
+  EXPECT_EQ(renderer_->Stats().quads, 9) << "five pieces for the filled shape, four for the ring";
+  const Image image = big->ReadPixels(4);
+  // Filled, centred at pixel (64, 128), rows 28..227 from top (red) to bottom (green).
+  ExpectColor(image, 64, 128, {0.5f, 0.5f, 0, 1}, 3.f / 255);
+  ExpectColor(image, 64, 40, {1 - 12.5f / 200, 12.5f / 200, 0, 1}, 3.f / 255);
+  ExpectColor(image, 10, 128, {0.5f, 0.5f, 0, 1}, 3.f / 255);  // inside the rim, off the corners
+  ExpectColor(image, 6, 30, Color::Black());                    // cut corner
+  // Across the middle the gradient runs smoothly, without a step where the pieces meet.
+  for (int y = 30; y < 226; ++y) {
+    const float step = image.GetPixel(64, y + 1).g - image.GetPixel(64, y).g;
+    EXPECT_GE(step, -1.5f / 255) << "row " << y;
+    EXPECT_LE(step, 3.5f / 255) << "row " << y;
+  }
+  // Ring: hollow middle, solid band.
+  ExpectColor(image, 192, 128, Color::Black());
+  ExpectColor(image, 192 - 56, 128, Color::White());
+  ExpectColor(image, 192, 28 + 3, Color::White());
+}
+
+// A picture without transparency in full colour is drawn without blending;
+// translucent ones, and opaque ones faded, must still show what is below.
+TEST_F(Renderer2DTest, OpaquePicturesCoverAndTranslucentOnesStillBlend) {
+  Image solid = Image::Blank(2, 2, 4, 255);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 2; ++x) solid.SetPixel(x, y, kGreen);
+  Image holed = solid;
+  holed.SetPixel(0, 0, Color::Clear());
+  auto opaque = Texture::FromImage(solid, TextureFilter::Nearest);
+  auto translucent = Texture::FromImage(holed, TextureFilter::Nearest);
+  ASSERT_TRUE(opaque && translucent);
+  EXPECT_TRUE(opaque->Opaque());
+  EXPECT_FALSE(translucent->Opaque());
+  Begin(kRed);
+  renderer_->Draw(QuadDraw{.transform = Affine2::Translate({-16, 16}), .size = {32, 32}, .texture = opaque.get()});
+  renderer_->Draw(QuadDraw{.transform = Affine2::Translate({16, 16}), .size = {32, 32}, .texture = translucent.get()});
+  renderer_->Draw(QuadDraw{.transform = Affine2::Translate({-16, -16}), .size = {32, 32}, .texture = opaque.get(),
+                           .color = {1, 1, 1, 0.5f}});
+  const Image image = Finish();
+  ExpectColor(image, 16, 16, kGreen);
+  ExpectColor(image, 40, 8, kRed);     // the transparent texel of the holed picture
+  ExpectColor(image, 56, 24, kGreen);
+  ExpectColor(image, 16, 48, {0.5f, 0.5f, 0, 1}, 2.5f / 255);  // faded: blended
+}
+
 TEST_F(Renderer2DTest, ClipRectanglesLimitDrawing) {
   Begin();
   renderer_->PushClip({0, 0, 32, 64});  // left half
