@@ -6,15 +6,18 @@
 // can be pressed; then the first frame of the home screen drawn on the
 // software renderer. The sequence's waits cost only the frames they take.
 //   BM_ColdStart/0     a fresh install (an empty data folder); median of 5
-//   BM_ColdStart/1     a later launch (the data folder of an earlier one);
-//                      median of 5
+//   BM_ColdStart/1     a later launch (the data folder of an earlier one,
+//                      with the painted pictures it kept); median of 5
 //     Each launch is a new process's first (forked before any engine or GL
 //     context), so the one-time set-ups (the driver, the shaders, the font
 //     atlas, the procedural art) are paid as a player pays them.
 //     counters: construct_ms (the app made, the home scene built in it),
 //               frames and frames_ms (until Play can be pressed), ready_ms
 //               (the two together: from nothing to an interactive home
-//               screen), draw_ms (its first drawn frame, waited for)
+//               screen), draw_ms (its first drawn frame, waited for),
+//               kept_kb (the painted pictures' files in the folder after it),
+//               cpu_ms (the CPU time of every thread of the process until
+//               Play can be pressed: a figure a loaded machine moves less)
 //   BM_BuildHomeScene  the home scene alone, in a running game: built from an
 //                      empty scene (build_ms: the builder, Awake and OnEnable)
 //                      and its first frame (start_ms: every Start, the UI
@@ -23,6 +26,7 @@
 
 #include <GLES3/gl3.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -53,6 +57,12 @@ constexpr int kMaxFrames = 60 * 60;
 constexpr const char* kHome = "Home_halo";
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double ProcessCpuMs() {
+  timespec t{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 double Median(std::vector<double> v) {
   if (v.empty()) return 0;
@@ -92,12 +102,13 @@ std::unique_ptr<app::GameApp> MakeGame(const fs::path& data) {
 }
 
 struct Launch {
-  double constructMs = 0, frames = 0, framesMs = 0, drawMs = 0;
+  double constructMs = 0, frames = 0, framesMs = 0, drawMs = 0, keptKb = 0, cpuMs = 0;
   bool ready = false;
 };
 
 Launch LaunchOnce(const fs::path& data) {
   Launch launch;
+  const double cpuAtStart = ProcessCpuMs();
   auto start = Clock::now();
   auto game = MakeGame(data);
   launch.constructMs = Ms(Clock::now() - start);
@@ -111,6 +122,7 @@ Launch LaunchOnce(const fs::path& data) {
     ++frames;
   }
   launch.framesMs = Ms(inFrames);
+  launch.cpuMs = ProcessCpuMs() - cpuAtStart;
   launch.frames = frames;
   if (auto* render = platform::RenderSystem::Current(); render && render->CanDraw()) {
     start = Clock::now();
@@ -118,24 +130,31 @@ Launch LaunchOnce(const fs::path& data) {
     glFinish();
     launch.drawMs = Ms(Clock::now() - start);
   }
-  game.reset();  // the end of the process, not timed
+  game.reset();  // the end of the process, not timed; the folder's writes land
+  std::error_code ec;
+  for (const auto& file : fs::directory_iterator(data, ec))
+    if (file.path().filename().string().starts_with("painted_")) launch.keptKb += file.file_size(ec) / 1024.0;
   return launch;
 }
 
 void Report(benchmark::State& state, const std::vector<Launch>& launches) {
-  std::vector<double> construct, frames, framesMs, ready, draw;
+  std::vector<double> construct, frames, framesMs, ready, draw, kept, cpu;
   for (const Launch& l : launches) {
     construct.push_back(l.constructMs);
     frames.push_back(l.frames);
     framesMs.push_back(l.framesMs);
     ready.push_back(l.constructMs + l.framesMs);
     draw.push_back(l.drawMs);
+    kept.push_back(l.keptKb);
+    cpu.push_back(l.cpuMs);
   }
   state.counters["construct_ms"] = Median(construct);
   state.counters["frames"] = Median(frames);
   state.counters["frames_ms"] = Median(framesMs);
   state.counters["ready_ms"] = Median(ready);
   state.counters["draw_ms"] = Median(draw);
+  state.counters["kept_kb"] = Median(kept);
+  state.counters["cpu_ms"] = Median(cpu);
 }
 
 // Each launch runs in a child process forked from this one, which has made

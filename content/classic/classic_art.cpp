@@ -250,7 +250,7 @@ std::string Component(const std::string& component) { return "classic/component/
 void EnsureClassicArt(platform::Engine& engine) {
   auto* registry = engine.GetSystem<platform::SpriteRegistry>();
   if (!registry || registry->Find(kBackground)) return;
-  static const PaintedPictures pictures = PaintPictures(Jobs());
+  static const PaintedPictures pictures = PaintPictures(Jobs(), KeptIn(&engine, "classic"));
   RegisterPictures(*registry, pictures);
 }
 

@@ -9,6 +9,7 @@
 #include "content/gameplay/drink_sticker_art.h"
 #include "content/gameplay/drink_topping_art.h"
 #include "content/painted_pictures.h"
+#include "platform/core/engine.h"
 #include "platform/render/sprite_registry.h"
 
 namespace content {
@@ -58,7 +59,7 @@ PictureJobs Jobs() {
 
 // Painted once per process: tests make many engines, and each gets copies.
 const PaintedPictures& Pictures() {
-  static const PaintedPictures pictures = PaintPictures(Jobs());
+  static const PaintedPictures pictures = PaintPictures(Jobs(), KeptIn(platform::Engine::CurrentOrNull(), "drink"));
   return pictures;
 }
 

@@ -166,7 +166,7 @@ PictureJobs Jobs() {
 
 // Painted once per process: tests make many engines, and each gets copies.
 const PaintedPictures& Pictures() {
-  static const PaintedPictures pictures = PaintPictures(Jobs());
+  static const PaintedPictures pictures = PaintPictures(Jobs(), KeptIn(platform::Engine::CurrentOrNull(), "gameplay"));
   return pictures;
 }
 

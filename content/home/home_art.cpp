@@ -290,7 +290,7 @@ PictureJobs Jobs() {
 // Painted once per process: tests make many engines, and each gets copies.
 const PaintedPictures& Pictures() {
   static const PaintedPictures pictures = [] {
-    PaintedPictures out = PaintPictures(Jobs());
+    PaintedPictures out = PaintPictures(Jobs(), KeptIn(platform::Engine::CurrentOrNull(), "home"));
     out[art::kEmblem] = out[art::DemoCup(0)];
     return out;
   }();

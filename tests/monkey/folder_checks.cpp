@@ -15,11 +15,13 @@ std::string AvatarKey(int k) { return "AvatarCupData_" + std::to_string(k); }
 
 // Everything the game writes into its folder: the store and its journal
 // files, the log and its previous file, the simulated SDKs' files, the
-// cup pictures and their temporary files (a kill may leave one).
+// cup pictures, the painted art kept for later launches, and their temporary
+// files (a kill may leave one).
 const std::regex& GameFiles() {
   static const std::regex files(
       R"((prefs\.db(-wal|-shm|-journal)?|fizzmug\.log(\.1)?|analytics\.jsonl|attribution\.jsonl|)"
-      R"(notifications\.json|consent\.json|remote_config\.json|avatar_[0-9]+\.png(\.tmp)?))");
+      R"(notifications\.json|consent\.json|remote_config\.json|avatar_[0-9]+\.png(\.tmp)?|)"
+      R"(painted_[a-z]+_[0-9a-f]{16}\.cache(\.tmp)?))");
   return files;
 }
 

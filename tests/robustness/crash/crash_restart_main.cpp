@@ -180,7 +180,21 @@ class CrashTest {
     return outcome.seconds;
   }
 
+  // One launch that only starts and quits: it leaves the painted pictures
+  // (content/picture_cache.h) in the folder, so the kill's counted writes and
+  // its check for temporary files meet only the cups, as on every launch
+  // after a player's first.
+  void LaunchOnce() {
+    const std::string log = WorkFile("run" + std::to_string(++runs_) + "_first_launch.log");
+    GameProcess game(options_.game, {"--headless", "--data-dir", data_, "--seed", "7", "--frames", "1"}, options_.work,
+                     {}, log);
+    const GameProcess::Outcome outcome = game.Wait(std::chrono::seconds(options_.runLimit), {});
+    seconds_ += outcome.seconds;
+    if (!outcome.exited || outcome.code != 0) failures_.push_back("the first launch failed (see " + log + ")");
+  }
+
   void OneKill(const Scenario& s) {
+    LaunchOnce();
     const std::optional<SavedState> atKill = KilledRun(s.plan, s.cupsAtKill, s.cupsAtKill, "kill");
     if (!atKill) return;
     const std::string temp = "avatar_" + std::to_string(s.cupsAtKill) + ".png.tmp";

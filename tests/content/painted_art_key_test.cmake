@@ -1,0 +1,62 @@
+# Runs content/painted_art_key.cmake on a tree of two sources and checks that
+# the key changes with a source's text, its name, the list and the
+# description, that the same inputs give the same key, and that an unchanged
+# key leaves the header untouched (so nothing is rebuilt).
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/src")
+file(WRITE "${WORK}/src/a_art.cpp" "paint a\n")
+file(WRITE "${WORK}/src/catalogue.cpp" "cups\n")
+
+function(key_of description sources out)
+  string(REPLACE ";" "\n" list "${sources}")
+  file(WRITE "${WORK}/sources.txt" "${list}\n")
+  execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${WORK} -DSOURCES_FILE=${WORK}/sources.txt
+                          "-DDESCRIPTION=${description}" -DOUTPUT=${WORK}/key.h -P ${KEY_SCRIPT}
+                  RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "the key script failed")
+  endif()
+  file(READ "${WORK}/key.h" header)
+  string(REGEX MATCH "\"[0-9a-f]+\"" key "${header}")
+  if(NOT key)
+    message(FATAL_ERROR "no key in:\n${header}")
+  endif()
+  set(${out} "${key}" PARENT_SCOPE)
+endfunction()
+
+function(expect_differ a b why)
+  if(a STREQUAL b)
+    message(FATAL_ERROR "the key did not change: ${why}")
+  endif()
+endfunction()
+
+set(both "${WORK}/src/a_art.cpp;${WORK}/src/catalogue.cpp")
+key_of("0.1.0 GNU" "${both}" first)
+file(TIMESTAMP "${WORK}/key.h" written "%s")
+execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 1.1)
+key_of("0.1.0 GNU" "${both}" again)
+file(TIMESTAMP "${WORK}/key.h" rewritten "%s")
+if(NOT first STREQUAL again)
+  message(FATAL_ERROR "the same sources gave two keys")
+endif()
+if(NOT written STREQUAL rewritten)
+  message(FATAL_ERROR "an unchanged key rewrote the header")
+endif()
+
+file(WRITE "${WORK}/src/catalogue.cpp" "cups and one more\n")
+key_of("0.1.0 GNU" "${both}" changedText)
+expect_differ("${first}" "${changedText}" "a catalogue's text changed")
+file(WRITE "${WORK}/src/catalogue.cpp" "cups\n")
+key_of("0.1.0 GNU" "${both}" restored)
+if(NOT first STREQUAL restored)
+  message(FATAL_ERROR "the restored source gave another key")
+endif()
+
+key_of("0.1.1 GNU" "${both}" newVersion)
+expect_differ("${first}" "${newVersion}" "the version changed")
+key_of("0.1.0 GNU" "${WORK}/src/a_art.cpp" fewer)
+expect_differ("${first}" "${fewer}" "a source left the list")
+file(RENAME "${WORK}/src/a_art.cpp" "${WORK}/src/b_art.cpp")
+key_of("0.1.0 GNU" "${WORK}/src/b_art.cpp;${WORK}/src/catalogue.cpp" renamed)
+expect_differ("${first}" "${renamed}" "a source was renamed")
+file(REMOVE_RECURSE "${WORK}")
