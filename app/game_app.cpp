@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "app/desktop_help.h"
 #include "app/desktop_window_shape.h"
 #include "app/game_script_host.h"
+#include "app/script_input_verbs.h"
 #include "app/pointer_bridge.h"
 #include "app/process_dump.h"
 #include "app/stop_signals.h"
@@ -25,6 +27,7 @@
 #include "platform/device/desktop_devices.h"
 #include "platform/device/network_status.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/liquid/liquid_system.h"
 #include "platform/physics/physics_system.h"
 #include "platform/log/log.h"
@@ -161,6 +164,16 @@ void GameApp::AdvanceFrame() {
   engine_->Frame(delta);
 }
 
+namespace {
+
+// How far the main camera draws the world turned for the desktop's tilt.
+double ViewTurnDegrees() {
+  const platform::Camera* camera = platform::Camera::Main();
+  return camera ? std::round(camera->DrawTurnDegrees() * 10) / 10 : 0.0;
+}
+
+}  // namespace
+
 int GameApp::RunScript(const std::string& text, const std::string& origin) {
   const bool autoplay = origin.empty();
   GameScriptHost host(*this);
@@ -168,13 +181,15 @@ int GameApp::RunScript(const std::string& text, const std::string& origin) {
   platform::script::ScriptRunner runner(*engine_, host, dump);
   if (autoplay) runner.OutputFolder(engine_->Files().Path());
   content::AddGameScriptHooks(*engine_, dump, runner);
+  AddScriptInputVerbs(runner, host);
   AddProcessDumpSection(dump);
   dump.AddSection("desktop", [] {
     const DesktopHelp* help = DesktopHelp::Find();
     const platform::Input* input = platform::Input::Find();
     return platform::script::Json{{"helpOpen", help && help->IsOpen()},
                                   {"helpHint", help && help->HintShown()},
-                                  {"motionAlternative", input && input->MotionAlternative()}};
+                                  {"motionAlternative", input && input->MotionAlternative()},
+                                  {"viewTurnDegrees", ViewTurnDegrees()}};
   });
   FrameTimeRecorder* frames = autoplay ? engine_->AddSystem(std::make_unique<FrameTimeRecorder>()) : nullptr;
   int code = autoplay ? runner.RunText(text) : runner.RunFile(origin);
