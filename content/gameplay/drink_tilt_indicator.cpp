@@ -37,6 +37,15 @@ void DrinkTiltIndicator::SetText(platform::ui::Label& label, const char* text) {
   if (label.Text() != text) label.Text(text);
 }
 
+void DrinkTiltIndicator::Word(platform::ui::Label& label, std::optional<std::string>& phoneText, const char* desktop) {
+  if (desktop) {
+    if (!phoneText) phoneText = label.Text();
+    SetText(label, desktop);
+  } else if (phoneText) {
+    SetText(label, phoneText->c_str());
+  }
+}
+
 float DrinkTiltIndicator::TurnOf(platform::Vec3 a) {
   if (std::fabs(a.x) < 1e-6f && std::fabs(a.y) < 1e-6f) return 0;
   return std::atan2(a.x, -a.y) * 180.f / std::numbers::pi_v<float>;
@@ -44,24 +53,26 @@ float DrinkTiltIndicator::TurnOf(platform::Vec3 a) {
 
 void DrinkTiltIndicator::LateUpdate() {
   const Scrips::V2::GamePlay* gamePlay = Scrips::V2::GamePlay::Live();
-  const bool drinking = gamePlay && gamePlay->IsPour();
-  const bool shaking = gamePlay && gamePlay->IsShake();
+  if (!gamePlay) return;
+  const Controls controls = ControlsOf(platform::Input::Find());
+  // The screen's own hints ("Tip your phone to drink!", shown while the cup
+  // is readied) name the desktop's controls too; for a phone (or a script's
+  // reading) the catalogue's words are kept, or put back.
+  if (platform::GameObject* pour = gamePlay->ObjPourText())
+    if (auto* label = pour->GetComponentInChildren<platform::ui::Label>(true))
+      Word(*label, phonePour_, controls == Controls::Phone ? nullptr : PourText(controls));
+  if (platform::GameObject* shake = gamePlay->ObjShakeText())
+    if (auto* label = shake->GetComponentInChildren<platform::ui::Label>(true))
+      Word(*label, phoneShake_, controls == Controls::Phone ? nullptr : ShakeText(controls));
+
+  const bool drinking = gamePlay->IsPour();
+  const bool shaking = gamePlay->IsShake();
   platform::GameObject* shown = badge.Get();
   if (!shown) return;
   if (shown->ActiveSelf() != (drinking || shaking)) shown->SetActive(drinking || shaking);
   if (!drinking && !shaking) return;
   if (platform::GameObject* p = phone.Get()) p->GetTransform().LocalRotation(-TurnOf(Scrips::V2::DeviceAcceleration()));
-  const platform::Input* input = platform::Input::Find();
-  const Controls controls = ControlsOf(input);
   if (platform::ui::Label* text = hint.Get()) SetText(*text, BadgeText(controls, shaking));
-  // The screen's own hint ("Tip your phone to drink!") names the desktop's
-  // controls too; a phone keeps the catalogue's words.
-  if (controls != Controls::Phone) {
-    if (platform::GameObject* pour = gamePlay->ObjPourText())
-      if (auto* label = pour->GetComponentInChildren<platform::ui::Label>(true)) SetText(*label, PourText(controls));
-    if (platform::GameObject* shake = gamePlay->ObjShakeText())
-      if (auto* label = shake->GetComponentInChildren<platform::ui::Label>(true)) SetText(*label, ShakeText(controls));
-  }
 }
 
 }  // namespace content

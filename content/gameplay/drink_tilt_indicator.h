@@ -4,6 +4,9 @@
 // desktop, where the arrow keys or a right-button drag tilt a virtual phone,
 // sees what the game feels. On a desktop it also names the keys, on its badge
 // and in the screen's "tip" and "shake" hints.
+#include <optional>
+#include <string>
+
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 
@@ -39,6 +42,10 @@ class DrinkTiltIndicator : public platform::Component {
 
  private:
   static void SetText(platform::ui::Label& label, const char* text);
+  // The desktop's words on `label` (keeping the phone's), or the phone's back (`desktop` null).
+  static void Word(platform::ui::Label& label, std::optional<std::string>& phoneText, const char* desktop);
+
+  std::optional<std::string> phonePour_, phoneShake_;
 };
 
 }  // namespace content

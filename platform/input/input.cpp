@@ -252,8 +252,9 @@ void Input::FrameBegin() {
   } else {
     tilt_.Update(keys_, delta);
     motion_.Update(delta, tilt_.Angle());
-    // Moving the virtual phone by hand takes over from an injected reading.
-    if (injected_ && (tilt_.Touched() || motion_.Offset() != 0)) injected_.reset();
+    // Moving the virtual phone by hand takes over from an injected reading;
+    // a drag that is only easing back after its release does not.
+    if (injected_ && (tilt_.Touched() || motion_.Steering())) injected_.reset();
     base = injected_ ? *injected_ : PhoneAt(tilt_.Angle() + motion_.Offset());
     handTurn_ = injected_ ? std::nullopt
                           : std::optional<float>(std::clamp(tilt_.Angle() + motion_.Offset(), -tilt_.MaxDegrees(),

@@ -8,11 +8,14 @@
 #include "app/game_app.h"
 #include "app/game_script_host.h"
 #include "content/game_content.h"
+#include "gameplay/game_play.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/script/script_runner.h"
 #include "platform/script/state_dump.h"
+#include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/ui_event_system.h"
@@ -111,6 +114,57 @@ TEST_F(ScriptInputVerbsTest, ADragScrollsTheCupPanelAndOnAFreeSpotTipsThePhone) 
   // The same drag over the empty sky above the cup turns the phone instead.
   Run("drag 300 300 700 300 0.4\n");
   EXPECT_TRUE(In().Motion().Engaged());
+}
+
+// Up to the moment the cup can be drunk, with no reading injected: the
+// desktop's virtual phone decides.
+constexpr const char* kUpToDrinking = R"(pref IsFinishTutorial int 1
+load GamePlay
+frames 2
+wait 3.5
+click GroupButtonCup/content/CupClassic
+wait 0.5
+click btnDone
+wait 0.6
+hold Water0 1.6
+hold Water2 1.5
+until gameplay.IsStep3 == true 6
+wait 0.3
+click btnFinish
+until gameplay.buttons.btnDrink == true 5
+click btnDrink
+wait 0.5
+)";
+
+std::string LabelText(const char* object) {
+  const Scrips::V2::GamePlay* play = Scrips::V2::GamePlay::Live();
+  GameObject* o = std::string(object) == "objPourText" ? (play ? play->ObjPourText() : nullptr) : GameObject::Find(object);
+  auto* label = o ? o->GetComponentInChildren<ui::Label>(true) : nullptr;
+  return label ? label->Text() : "(no label on " + std::string(object) + ")";
+}
+
+TEST_F(ScriptInputVerbsTest, TheDesktopTiltTurnsTheDrawnCupAndTheHintsNameItsControls) {
+  Run(kUpToDrinking);
+  // While the cup is readied, the screen's hint names the desktop's controls.
+  ASSERT_TRUE(Scrips::V2::GamePlay::Live()->ObjPourText()->ActiveInHierarchy());
+  EXPECT_EQ(LabelText("objPourText"), "Hold an arrow key or drag to drink!");
+  Run("until gameplay.IsPour == true 4\nframes 2\n");
+  EXPECT_EQ(LabelText("TiltHint"), "Arrow keys or drag");
+  Camera* camera = Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_FLOAT_EQ(camera->DrawTurnDegrees(), 0);
+
+  Run("key Right down\nwait 1.6\n");
+  EXPECT_GT(camera->DrawTurnDegrees(), 140);
+  EXPECT_LE(camera->DrawTurnDegrees(), In().Tilt().MaxDegrees());
+
+  // A reading is a phone: its screen turns with it, so the cup is drawn
+  // upright and the hints speak of the phone again. (A held key would take
+  // over from the reading, as a hand on the virtual phone does.)
+  Run("key Right up\naccel 0.35 0.5 -0.79\nwait 0.5\n");
+  EXPECT_NEAR(camera->DrawTurnDegrees(), 0, 0.01);
+  EXPECT_EQ(LabelText("objPourText"), "Tip your phone to drink!");
+  EXPECT_EQ(LabelText("TiltHint"), "Tip to drink");
 }
 
 }  // namespace
