@@ -27,9 +27,11 @@ struct OrthoView {
   float Aspect() const { return pixelHeight > 0 ? static_cast<float>(pixelWidth) / pixelHeight : 1.f; }
   float HalfWidth() const { return size * Aspect(); }
 
-  Affine2 WorldToClip() const {
+  // What the renderer draws with, turn included.
+  Affine2 WorldToClip() const { return UprightWorldToClip() * Turn(); }
+  Affine2 UprightWorldToClip() const {
     const float s = size > 0 ? size : 1e-6f;
-    return Affine2::Scale({1.f / (s * Aspect()), 1.f / s}) * Affine2::Translate({-position.x, -position.y}) * Turn();
+    return Affine2::Scale({1.f / (s * Aspect()), 1.f / s}) * Affine2::Translate({-position.x, -position.y});
   }
   // Moves the world as drawn: clockwise about the pivot.
   Affine2 Turn() const {
@@ -38,7 +40,7 @@ struct OrthoView {
            Affine2::Translate({-turnPivot.x, -turnPivot.y});
   }
   Vec2 WorldToScreen(Vec2 world) const {
-    const Vec2 clip = WorldToClip().Apply(world);
+    const Vec2 clip = UprightWorldToClip().Apply(world);
     return {(clip.x + 1) * 0.5f * pixelWidth, (clip.y + 1) * 0.5f * pixelHeight};
   }
   Vec2 ScreenToWorld(Vec2 screen) const {
