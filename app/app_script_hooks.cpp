@@ -10,9 +10,11 @@
 #include "app/game_app.h"
 #include "app/game_script_host.h"
 #include "app/process_dump.h"
+#include "app/script_input_verbs.h"
 #include "content/game_content.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/script/script_parser.h"
 #include "platform/script/script_runner.h"
 #include "platform/script/state_dump.h"
@@ -39,18 +41,26 @@ std::string SwipeVerb(GameApp& app, GameScriptHost& host, const platform::script
   return host.Drag(c.args[0], {static_cast<float>(dx), static_cast<float>(dy)}, frames);
 }
 
+// How far the main camera draws the world turned for the desktop's tilt.
+double ViewTurnDegrees() {
+  const platform::Camera* camera = platform::Camera::Main();
+  return camera ? std::round(camera->DrawTurnDegrees() * 10) / 10 : 0.0;
+}
+
 }  // namespace
 
 void AddAppScriptHooks(GameApp& app, GameScriptHost& host, platform::script::StateDump& dump,
                        platform::script::ScriptRunner& runner) {
   content::AddGameScriptHooks(app.Engine(), dump, runner);
+  AddScriptInputVerbs(runner, host);
   AddProcessDumpSection(dump);
   dump.AddSection("desktop", [] {
     const DesktopHelp* help = DesktopHelp::Find();
     const platform::Input* input = platform::Input::Find();
     return platform::script::Json{{"helpOpen", help && help->IsOpen()},
                                   {"helpHint", help && help->HintShown()},
-                                  {"motionAlternative", input && input->MotionAlternative()}};
+                                  {"motionAlternative", input && input->MotionAlternative()},
+                                  {"viewTurnDegrees", ViewTurnDegrees()}};
   });
   runner.AddVerb({"swipe", 4, 4, "swipe NAME DX DY SECONDS"},
                  [&app, &host](const platform::script::Command& c) { return SwipeVerb(app, host, c); });

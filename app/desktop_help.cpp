@@ -55,11 +55,13 @@ struct Section {
 };
 
 std::vector<Section> Sections(bool motionAlternative) {
-  Section tilt{"Tilt the phone", kit::palette::kPink,
-               {{"\u2190 \u2192", "Hold to tip, let go to stand up"},
-                {"\u2193", "Tip it further to drink"},
-                {"\u2191", "Stand it back up"},
-                {"Right-drag", "Turn it with the mouse"}}};
+  // Holding one arrow drinks the whole cup (the tilt stops where it still
+  // pours); the others only fine-tune it.
+  Section tilt{"Tip the cup to drink", kit::palette::kPink,
+               {{"\u2190 \u2192", "Hold to drink"},
+                {"\u2193", "Tip it further"},
+                {"\u2191", "Tip it back"},
+                {"Right-drag", "Tip it with the mouse"}}};
   Section shake{"Shake it", kit::palette::kSky, {{"S", "Shake for a refill"}}};
   if (motionAlternative) {
     tilt.rows.push_back({"Drag", "Drag an empty spot to tip"});

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -26,6 +27,7 @@
 #include "platform/device/desktop_devices.h"
 #include "platform/device/network_status.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/liquid/liquid_system.h"
 #include "platform/physics/physics_system.h"
 #include "platform/log/log.h"

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "classic/glass_manager.h"
+#include "classic/manager.h"
 #include "content/classic/classic_art.h"
 #include "content/classic/classic_catalogue.h"
 #include "content/classic/classic_layers.h"
@@ -16,6 +17,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_registry.h"
 #include "platform/render/sprite_renderer.h"
+#include "shell/hand_tilt_view.h"
 
 namespace content::classic {
 
@@ -27,6 +29,8 @@ using platform::Vec3;
 
 constexpr float kCameraSize = 5;
 constexpr float kCounterY = -2.9f;
+// The drawn turn of a tipped glass is about this point above the counter (about the glass's middle).
+constexpr float kGlassTurnAbove = 1.5f;
 constexpr float kItemDropY = 2.3f;
 // Share of a glass's inside height where its floating area's surface lies.
 constexpr float kSurfaceShare = 0.62f;
@@ -140,6 +144,16 @@ ClassicWorld BuildClassicWorld(GameObject* sceneRoot, const ClassicCatalogue& da
 
   GameObject* glassesRoot = GameObject::Create("Glasses", w.root);
   glassesRoot->GetTransform().LocalPosition({0, kCounterY, 0});
+  // Keys and drags tip a desktop's virtual phone: while the tilt moves the
+  // liquid (there is some), the glass is drawn tipped with it.
+  auto* turn = cameraObject->AddComponent<HandTiltView>();
+  turn->camera = camera;
+  turn->pivot = glassesRoot;
+  turn->pivotOffset = {0, kGlassTurnAbove};
+  turn->turnsNow = [] {
+    const Manager* manager = Manager::instance();
+    return manager && manager->CountWater > 0;
+  };
   w.glasses = GameObject::Create("GlassManager", w.root)->AddComponent<GlassManager>();
   for (const GlassDef& def : data.glasses) {
     GameObject* buoyancy = nullptr;

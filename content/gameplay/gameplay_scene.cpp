@@ -34,6 +34,7 @@
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
 #include "shell/guild.h"
+#include "shell/hand_tilt_view.h"
 #include "shell/message_spawner.h"
 
 namespace content::gameplay {
@@ -51,6 +52,8 @@ using platform::Vec3;
 constexpr float kStartCameraSize = 4.f;
 constexpr float kStartRigHeight = 0.9f;
 constexpr float kCameraBelowRig = -1.4f;
+// The drawn turn of the tipped cup is about this point above its spawn (about the cup's middle).
+constexpr float kCupTurnAbove = 1.f;
 constexpr float kPileStartHeight = 9.f;
 constexpr float kPileBodyBelow = -0.32f;
 constexpr float kSpoutBelowPile = kPileBodyBelow - 0.5f;
@@ -314,6 +317,19 @@ Menu BuildMenu(GameObject* canvas) {
   return m;
 }
 
+// Keys and drags tip a desktop's virtual phone; the cup is drawn tipped with
+// it while the tilt pours.
+void PlaceHandTiltView(const World& w) {
+  auto* turn = w.main->Owner()->AddComponent<HandTiltView>();
+  turn->camera = w.main;
+  turn->pivot = w.cupSpawn;
+  turn->pivotOffset = {0, kCupTurnAbove};
+  turn->turnsNow = [] {
+    const Scrips::V2::GamePlay* play = Scrips::V2::GamePlay::Live();
+    return play && play->IsPour();
+  };
+}
+
 }  // namespace
 
 void BuildGamePlayScene() {
@@ -331,6 +347,7 @@ void BuildGamePlayScene() {
   link->gamePlay = gamePlay;
   link->liquid = w.liquid;
   gamePlay->transCupSpawn = w.cupSpawn;
+  PlaceHandTiltView(w);
   gamePlay->transToppingDrop = w.toppingDrop;
   gamePlay->transToppingSpawn = w.toppingSpawn;
   gamePlay->objVfxFirework = w.firework;

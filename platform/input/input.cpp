@@ -248,12 +248,17 @@ void Input::FrameBegin() {
     // A drag stands in for the real phone while it lasts: turning the
     // reading would not tip a phone that lies flat on a table.
     base = motion_.Engaged() ? DesktopTilt::AccelerationAt(motion_.Offset()) : sensorReading_.value_or(Vec3{0, -1, 0});
+    handTurn_ = motion_.Engaged() ? std::optional<float>(motion_.Offset()) : std::nullopt;
   } else {
     tilt_.Update(keys_, delta);
     motion_.Update(delta, tilt_.Angle());
-    // Moving the virtual phone by hand takes over from an injected reading.
-    if (injected_ && (tilt_.Touched() || motion_.Offset() != 0)) injected_.reset();
+    // Moving the virtual phone by hand takes over from an injected reading;
+    // a drag that is only easing back after its release does not.
+    if (injected_ && (tilt_.Touched() || motion_.Steering())) injected_.reset();
     base = injected_ ? *injected_ : PhoneAt(tilt_.Angle() + motion_.Offset());
+    handTurn_ = injected_ ? std::nullopt
+                          : std::optional<float>(std::clamp(tilt_.Angle() + motion_.Offset(), -tilt_.MaxDegrees(),
+                                                            tilt_.MaxDegrees()));
   }
   acceleration_ = base + shake_.Offset(now);
 }

@@ -70,6 +70,12 @@ class Input final : public System {
   const DesktopTilt& Tilt() const { return tilt_; }
   const PointerMotion& Motion() const { return motion_; }
   bool Shaking() const;
+  // The angle (degrees, clockwise) by which the keys, the right-button drag
+  // or the motion alternative's drag turn the phone, as of this frame; none
+  // when a real sensor or an injected reading tells how the phone stands.
+  // A desktop's screen does not turn with that virtual phone, so the game
+  // draws its world turned by this angle (the shake is left out).
+  std::optional<float> HandTurnDegrees() const { return handTurn_; }
 
   // Tilting by drag and shaking by double tap, for players who cannot move
   // the phone. On by default on a desktop, off on a phone.
@@ -130,6 +136,7 @@ class Input final : public System {
   std::optional<Vec3> injected_;
   std::optional<Vec3> sensorReading_;
   Vec3 acceleration_{0, -1, 0};
+  std::optional<float> handTurn_ = 0.f;
 };
 
 }  // namespace platform

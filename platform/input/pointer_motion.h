@@ -54,6 +54,8 @@ class PointerMotion {
   float Offset() const { return offset_; }
   // A free pointer is down (it may still turn out to be a tap).
   bool Dragging() const { return active_.has_value(); }
+  // A held drag has gone past a tap's reach: the player is turning the phone now.
+  bool Steering() const { return active_ && active_->moved; }
   // Dragging past a tap's reach, or still easing back from a drag.
   bool Engaged() const { return (active_ && active_->moved) || offset_ != 0; }
   // True once for each double tap.

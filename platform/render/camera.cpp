@@ -51,6 +51,13 @@ OrthoView Camera::View() const {
   return {{p.x, p.y}, size_, PixelWidth(), PixelHeight()};
 }
 
+OrthoView Camera::TurnedView() const {
+  OrthoView view = View();
+  view.turnDegrees = turnDegrees_;
+  view.turnPivot = turnPivot_;
+  return view;
+}
+
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
   const Vec2 world = View().ScreenToWorld({screen.x, screen.y});
   const float z = Owner() ? GetTransform().Position().z : 0.f;

@@ -3,8 +3,10 @@
 // colour, which layers, into the screen or into a render target.
 //
 // Rules:
-// - The camera looks from its object's world position (x, y); rotation is
-//   not used. Screen points are pixels, origin bottom-left; their z is the
+// - The camera looks from its object's world position (x, y); its object's
+//   rotation is not used. A drawing turn (DrawTurn) turns what it shows on
+//   the screen, and in the screen's pictures, but not in camera pictures
+//   (CaptureCamera) nor in the point conversions, which stay upright. Screen points are pixels, origin bottom-left; their z is the
 //   depth from the camera (ScreenToWorldPoint gives z = camera z + depth).
 // - Pixel size: the target's when it has one, otherwise the screen's
 //   (RenderSystem::ScreenSize, 1080 x 1920 when there is no render system).
@@ -54,6 +56,15 @@ class Camera : public Component {
   int PixelHeight() const;
   float Aspect() const;
   OrthoView View() const;
+  // The world drawn turned clockwise by `degrees` about `pivot` (world
+  // units); 0 draws it upright.
+  void DrawTurn(float degrees, Vec2 pivot) {
+    turnDegrees_ = degrees;
+    turnPivot_ = pivot;
+  }
+  float DrawTurnDegrees() const { return turnDegrees_; }
+  // View() with the drawing turn.
+  OrthoView TurnedView() const;
 
   Vec3 ScreenToWorldPoint(Vec3 screen) const;
   Vec3 WorldToScreenPoint(Vec3 world) const;
@@ -71,6 +82,8 @@ class Camera : public Component {
   CameraClear clear_ = CameraClear::SolidColor;
   uint32_t cullingMask_ = kEverything;
   float depth_ = 0;
+  float turnDegrees_ = 0;
+  Vec2 turnPivot_{};
   std::shared_ptr<RenderTarget> target_;
 };
 

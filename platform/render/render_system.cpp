@@ -106,8 +106,8 @@ void RenderSystem::RemoveOverlay(int id) {
   std::erase_if(overlays_, [id](const Overlay& o) { return o.id == id; });
 }
 
-void RenderSystem::DrawCamera(Camera& camera, const RenderTarget* target, SurfaceSize size) {
-  OrthoView view = camera.View();
+void RenderSystem::DrawCamera(Camera& camera, const RenderTarget* target, SurfaceSize size, bool turned) {
+  OrthoView view = turned ? camera.TurnedView() : camera.View();
   view.pixelWidth = size.width;
   view.pixelHeight = size.height;
   RenderPass pass;
@@ -202,7 +202,7 @@ Image RenderSystem::CaptureCamera(Camera& camera, int width, int height, int cha
   }
   auto target = RenderTarget::Create(width, height);
   if (!target) return {};
-  DrawCamera(camera, target.get(), {width, height});
+  DrawCamera(camera, target.get(), {width, height}, false);
   return target->ReadPixels(channels);
 }
 
@@ -224,7 +224,7 @@ void RenderSystem::CaptureCameraLater(Camera& camera, int width, int height, int
     if (done) done({});
     return;
   }
-  DrawCamera(camera, target.get(), {width, height});
+  DrawCamera(camera, target.get(), {width, height}, false);
   glFlush();  // the driver starts drawing now, while the frame goes on
   pendingCaptures_.push_back({std::move(target), channels, std::move(done)});
 }

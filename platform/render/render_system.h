@@ -91,7 +91,8 @@ class RenderSystem : public System {
     int order;
     OverlayDrawer drawer;
   };
-  void DrawCamera(Camera& camera, const RenderTarget* target, SurfaceSize size);
+  // `turned`: with the camera's drawing turn (the screen), or upright (a camera picture).
+  void DrawCamera(Camera& camera, const RenderTarget* target, SurfaceSize size, bool turned = true);
   void DrawOverlays(const RenderTarget* target, SurfaceSize size);
   void DrawEverything(const RenderTarget* target, SurfaceSize size);
 

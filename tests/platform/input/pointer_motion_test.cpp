@@ -143,6 +143,19 @@ TEST_F(PointerMotionTest, DragTakesOverFromAnInjectedReading) {
   EXPECT_NEAR(Angle(), 135, 0.1f);
 }
 
+TEST_F(PointerMotionTest, AReadingSetWhileAReleasedDragEasesBackIsKept) {
+  Drag({100, 100}, {100 + 540, 100});
+  engine.RunSeconds(1);
+  input->InjectPointer(PointerPhase::Up, {640, 100});
+  engine.RunFrames(2);
+  ASSERT_GT(input->Motion().Offset(), 0);  // still easing back
+  input->SetAcceleration({-1, 0, 0});
+  engine.RunSeconds(1);
+  EXPECT_EQ(input->Source(), AccelerationSource::Injected);
+  ExpectNear(input->Acceleration(), {-1, 0, 0});
+  EXPECT_FALSE(input->HandTurnDegrees().has_value());
+}
+
 TEST_F(PointerMotionTest, DragStandsInForAPhoneLyingFlat) {
   input->Inject(AccelerometerInput{{0, 0, -1}});
   engine.RunFrames(1);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace platform {
 namespace {
 
@@ -66,4 +68,23 @@ TEST(OrthoView, WorldRectCoversTheVisibleArea) {
 }
 
 }  // namespace
+TEST(OrthoView, ADrawingTurnTurnsClockwiseAboutItsPivotAndWidensTheCullingBox) {
+  OrthoView view{{0, 0}, 8, 90, 160};
+  view.turnDegrees = 90;
+  view.turnPivot = {1, 2};
+  const Affine2 clip = view.WorldToClip();
+  const OrthoView upright{{0, 0}, 8, 90, 160};
+  auto near = [](Vec2 a, Vec2 b) { return std::abs(a.x - b.x) < 1e-4f && std::abs(a.y - b.y) < 1e-4f; };
+  // The pivot stays put; a point to its right is drawn below it.
+  EXPECT_TRUE(near(clip.Apply({1, 2}), upright.WorldToClip().Apply({1, 2})));
+  EXPECT_TRUE(near(clip.Apply({4, 2}), upright.WorldToClip().Apply({1, -1})));
+  // Turned a quarter, the box holds the tall screen lying on its side.
+  const Rect box = view.WorldRect();
+  EXPECT_NEAR(box.width, 16, 1e-3);
+  EXPECT_NEAR(box.height, 9, 1e-3);
+  // The point conversions do not turn.
+  EXPECT_TRUE(near(view.WorldToScreen({0, 0}), {45, 80}));
+  EXPECT_TRUE(near(view.WorldToScreen({4.5f, 0}), {90, 80}));
+}
+
 }  // namespace platform

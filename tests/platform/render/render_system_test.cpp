@@ -322,4 +322,27 @@ TEST_F(RenderSystemTest, ShowcasePicture) {
 }
 
 }  // namespace
+TEST_F(RenderSystemTest, ADrawingTurnTurnsTheScreenButNotCameraPictures) {
+  Camera* camera = MakeCamera("Camera", kWhite);
+  Square("Right", {3, 0}, 2, kRed);
+  Square("FarLeft", {-7, 0}, 2, kBlue);  // outside the upright view (4.5 units either side)
+  camera->DrawTurn(90, {0, 0});          // clockwise: the right goes down, the left up
+
+  const Image screen = system_->CaptureScreen();
+  EXPECT_PIXEL(screen, Column(0), Row(-3), kRed);
+  EXPECT_PIXEL(screen, Column(3), Row(0), kWhite);
+  EXPECT_PIXEL(screen, Column(0), Row(7), kBlue);  // culling follows the turned view
+
+  // A camera's picture (the saved cup) stays upright, and so do the point conversions.
+  const Image picture = system_->CaptureCamera(*camera, 90, 160, 3);
+  EXPECT_PIXEL(picture, Column(3), Row(0), kRed);
+  EXPECT_PIXEL(picture, Column(0), Row(-3), kWhite);
+  const Vec3 right = camera->WorldToScreenPoint({3, 0, 0});
+  EXPECT_NEAR(right.x, 75, 0.01);
+  EXPECT_NEAR(right.y, 80, 0.01);
+
+  camera->DrawTurn(0, {});
+  EXPECT_PIXEL(system_->CaptureScreen(), Column(3), Row(0), kRed);
+}
+
 }  // namespace platform
