@@ -77,6 +77,8 @@ void GameApp::Start() {
   platform::Input::PrepareSdlHints();
   platform::RenderSettings render;
   render.device.headless = options_.headless;
+  render.device.width = options_.width;
+  render.device.height = options_.height;
   platform::RenderSystem& renderSystem = platform::RenderSystem::Install(engine, render);
   if (platform::GraphicsDevice* device = renderSystem.Device(); device && !device->IsHeadless())
     windowShape_ = std::make_unique<DesktopWindowShape>(
