@@ -209,7 +209,7 @@ void RegisterGameplayTemplates(platform::Engine& engine) {
     fill->CornerRadius(30);
     fill->Tint({1, 0.94f, 0.97f, 1});
     fill->RaycastTarget(false);
-    ring->SetAsFirstSibling();
+    ring->SetSiblingIndex(1);  // just over the tile's body: under its shine and icon
     ring->SetActive(false);
     cup->chosenMark = ring;
   });
