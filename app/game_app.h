@@ -12,7 +12,6 @@ class Engine;
 
 namespace app {
 
-class DesktopWindowShape;
 class PointerBridge;
 
 class GameApp {
@@ -43,7 +42,6 @@ class GameApp {
   AppOptions options_;
   std::unique_ptr<platform::Engine> engine_;
   std::unique_ptr<PointerBridge> pointerBridge_;
-  std::unique_ptr<DesktopWindowShape> windowShape_;
   uint64_t lastCounter_ = 0;
 };
 
