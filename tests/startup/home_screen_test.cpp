@@ -14,6 +14,8 @@
 #include "core/ui_controller.h"
 #include "core/util.h"
 #include "platform/core/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_system.h"
 #include "platform/sdk/fake_analytics.h"
 #include "platform/sdk/fake_attribution.h"
 #include "platform/ui/button.h"
@@ -224,6 +226,24 @@ TEST_F(HomeScreenTest, OnlyTheFirstHomeAnnouncementOfTheProcessHasAnEffect) {
   EventDispatcher::Instance().PostEvent(EventID::OnShowHomeScene);
   engine.RunSeconds(1.1);
   EXPECT_FALSE(AdsControl::IsCanShowAdsInterReward);
+}
+
+// The home counter is painted 6.2 units wide for phones; a tablet's view is
+// wider, and its rounded ends must not show inside the screen.
+TEST_F(HomeScreenTest, TheCounterReachesPastBothEdgesOnEveryShape) {
+  RenderSettings render;
+  render.createDevice = false;
+  RenderSystem& system = RenderSystem::Install(engine, render);
+  for (const SurfaceSize screen : {SurfaceSize{1080, 1920}, SurfaceSize{1536, 2048}, SurfaceSize{900, 2100}}) {
+    SCOPED_TRACE(screen.width);
+    system.ScreenSize(screen);
+    Launch();
+    GameObject* counter = GameObject::Find("Counter");
+    ASSERT_NE(counter, nullptr);
+    const float viewWidth = 2 * Camera::Main()->OrthographicSize() * float(screen.width) / float(screen.height);
+    EXPECT_GT(6.2f * counter->GetTransform().LossyScale().x, viewWidth);
+    EXPECT_GE(counter->GetTransform().LossyScale().x, 1.f) << "never narrower than painted";
+  }
 }
 
 }  // namespace
