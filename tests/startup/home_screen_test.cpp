@@ -246,4 +246,17 @@ TEST_F(HomeScreenTest, TheCounterReachesPastBothEdgesOnEveryShape) {
   }
 }
 
+// The demo cup fits the screen's shape (a launch per process, so one tall
+// phone here; the rule itself is Scale3DToScreen's): on a phone narrower
+// than 9:16 it shrinks only halfway towards 1.2.
+TEST_F(HomeScreenTest, TheDemoCupFitsATallPhone) {
+  RenderSettings render;
+  render.createDevice = false;
+  RenderSystem::Install(engine, render).ScreenSize({1440, 3440});
+  LaunchToHome();
+  GameObject* cup = GameObject::Find("CupDemo");
+  ASSERT_NE(cup, nullptr);
+  EXPECT_NEAR(cup->GetTransform().LocalScale().x, 0.972f, 1e-3f);
+}
+
 }  // namespace
