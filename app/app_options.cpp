@@ -3,13 +3,29 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace app {
+namespace {
+
+// "1080x2400": two whole numbers of pixels, neither zero nor absurd.
+bool ParseScreenSize(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos || x == 0 || x + 1 == text.size()) return false;
+  auto side = [](const std::string& part, int& out) {
+    if (part.size() > 5 || part.find_first_not_of("0123456789") != std::string::npos) return false;
+    out = std::stoi(part);
+    return out > 0 && out <= kMaxScreenSide;
+  };
+  return side(text.substr(0, x), width) && side(text.substr(x + 1), height);
+}
+
+}  // namespace
 
 const char* Usage() {
   return "usage: fizzmug [--version] [--headless] [--frames N] [--data-dir DIR] [--settings FILE]\n"
-         "               [--seed N] [--scene NAME] [--script FILE | --autoplay]\n";
+         "               [--seed N] [--scene NAME] [--size WxH] [--script FILE | --autoplay]\n";
 }
 
 ParsedOptions ParseOptions(int argc, const char* const* argv) {
@@ -62,6 +78,14 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
       if (!value(o.scriptFile)) return parsed;
     } else if (arg == "--scene") {
       if (!value(o.scene)) return parsed;
+    } else if (arg == "--size") {
+      std::string text;
+      if (!value(text)) return parsed;
+      if (!ParseScreenSize(text, o.width, o.height)) {
+        parsed.error = "--size needs WIDTHxHEIGHT in pixels (at most " + std::to_string(kMaxScreenSide) +
+                       " each), not '" + text + "'";
+        return parsed;
+      }
     } else {
       parsed.error = "unknown option " + std::string(arg);
       return parsed;

@@ -18,7 +18,11 @@ struct AppOptions {
   std::optional<unsigned> seed;
   std::optional<int> classicLevel;  // --classic LEVEL: open the classic mode at this level
   bool classicDrink = false;        // --drink: a drink level rather than a play level
+  int width = 0, height = 0;        // --size WxH: the screen in pixels; 0: the game's default
 };
+
+// The largest screen side --size takes, in pixels.
+inline constexpr int kMaxScreenSide = 8192;
 
 struct ParsedOptions {
   AppOptions options;

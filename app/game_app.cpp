@@ -12,7 +12,7 @@
 #include <filesystem>
 
 #include "app/desktop_help.h"
-#include "app/desktop_window_shape.h"
+#include "app/desktop_play_area.h"
 #include "app/game_script_host.h"
 #include "app/pointer_bridge.h"
 #include "app/process_dump.h"
@@ -84,10 +84,9 @@ void GameApp::Start() {
   platform::Input::PrepareSdlHints();
   platform::RenderSettings render;
   render.device.headless = options_.headless;
-  platform::RenderSystem& renderSystem = platform::RenderSystem::Install(engine, render);
-  if (platform::GraphicsDevice* device = renderSystem.Device(); device && !device->IsHeadless())
-    windowShape_ = std::make_unique<DesktopWindowShape>(
-        *device, platform::SurfaceSize{render.device.referenceWidth, render.device.referenceHeight});
+  render.device.width = options_.width;
+  render.device.height = options_.height;
+  platform::RenderSystem::Install(engine, render);
   platform::PhysicsSystem::Install(engine);
   platform::LiquidSystem::Install(engine);
   auto* input = engine.AddSystem(std::make_unique<platform::Input>(engine));
@@ -125,12 +124,17 @@ std::string GameApp::FirstScene() {
 
 void GameApp::UpdateScreenMetrics() {
   auto* input = platform::Input::Find();
-  const auto* render = platform::RenderSystem::Current();
+  auto* render = platform::RenderSystem::Current();
   const platform::GraphicsDevice* device = render ? render->Device() : nullptr;
   if (!input || !device) return;
   const platform::SurfaceSize window = device->WindowSize(), pixels = device->DrawableSize();
   if (window.width <= 0 || window.height <= 0 || pixels.width <= 0 || pixels.height <= 0) return;
-  input->SetScreenMetrics({window.width, window.height, pixels.width, pixels.height});
+  // A window keeps the game portrait between bars; headless, the surface is the screen.
+  const platform::RenderSystem::PixelArea area = device->IsHeadless() ? platform::RenderSystem::PixelArea{}
+                                                                       : PortraitPlayArea(pixels);
+  render->PlayArea(area);
+  input->SetScreenMetrics({window.width, window.height, pixels.width, pixels.height, area.x, area.y, area.width,
+                           area.height});
 }
 
 void GameApp::PumpWindowEvents() {
@@ -139,7 +143,6 @@ void GameApp::PumpWindowEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) engine_->Quit();
-    if (windowShape_) windowShape_->HandleEvent(event);
     if (input) input->HandleSdlEvent(event);
   }
   // The window's own numbers, not the events' guess: a resize we asked for

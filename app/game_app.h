@@ -13,7 +13,6 @@ class Engine;
 
 namespace app {
 
-class DesktopWindowShape;
 class PointerBridge;
 
 class GameApp {
@@ -51,7 +50,6 @@ class GameApp {
   AppOptions options_;
   std::unique_ptr<platform::Engine> engine_;
   std::unique_ptr<PointerBridge> pointerBridge_;
-  std::unique_ptr<DesktopWindowShape> windowShape_;
   uint64_t lastCounter_ = 0;
 };
 

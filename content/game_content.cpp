@@ -8,6 +8,7 @@
 #include "content/gameplay/gameplay_content.h"
 #include "content/home/home_content.h"
 #include "content/native/native_content.h"
+#include "content/screen_dump.h"
 #include "content/shell/services_content.h"
 #include "content/showcase_scene.h"
 #include "core/ui_controller.h"
@@ -47,6 +48,7 @@ void AddGameScriptHooks(platform::Engine& /*engine*/, platform::script::StateDum
   AddNativeAdsDumpSections(dump);
   AddClassicScriptHooks(dump);
   AddCollectionDumpSection(dump);
+  AddScreenDump(dump);
   dump.AddSection("popups", [] {
     platform::script::Json list = platform::script::Json::array();
     for (const auto& name : Scrips::V2::UIController::Instance().OpenPopupNames()) list.push_back(name);

@@ -10,6 +10,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 #include "shell/button_animation.h"
+#include "shell/scale_canvas.h"
 
 namespace content::ui_kit {
 namespace {
@@ -31,6 +32,7 @@ platform::GameObject* Canvas(const std::string& name, int sortingOrder, platform
   root->AddComponent<platform::ui::RectTransform>();
   root->AddComponent<platform::ui::Canvas>()->SortingOrder(sortingOrder);
   root->AddComponent<platform::ui::CanvasScaler>();
+  root->AddComponent<ScaleCanvas>();  // the match rule for the screen's shape
   return root;
 }
 

@@ -27,6 +27,14 @@ void ButtonCup::Start() {
   if (platform::ui::Image* image = icon.Get()) image->SetNativeSize();
 }
 
+void ButtonCup::Update() {
+  platform::GameObject* mark = chosenMark.Get();
+  if (!mark) return;
+  const platform::GameObject* current = GroupButtonCup::Instance().CurrentCup();
+  const bool chosen = current && current == cupObj.Get();
+  if (mark->ActiveSelf() != chosen) mark->SetActive(chosen);
+}
+
 void ButtonCup::SpawnCup(const std::string&) {
   if (!GamePlay::Instance().IsStep1() || GamePlay::Instance().IsFinished()) return;
   if (!PassLock()) return;
@@ -54,7 +62,7 @@ void ButtonCup::ChooseCup() {
   if (platform::ui::Button* done = gamePlay.BtnDone(); done && !done->Owner()->ActiveSelf()) {
     Show(done, true);
     if (!PlayerPrefsSave::IsFinishTutorial())
-      Guild::Instance().TurnOnHand(done->Owner()->GetTransform().Position(), false);
+      Guild::Instance().TurnOnHandAt(*done->Owner());
   }
   GroupButtonCup& group = GroupButtonCup::Instance();
   if (!cupObj) {

@@ -23,6 +23,8 @@ class ButtonCup : public ItemButton {
   platform::Handle<platform::ui::Image> icon;
   platform::Handle<platform::ui::Button> btnCup;
   platform::Handle<platform::GameObject> cupObj;
+  // Shown while this cup is the one in the glass.
+  platform::Handle<platform::GameObject> chosenMark;
   bool _isButtonDoneOn = false;
 
   platform::ui::Image* Icon() const { return icon.Get(); }
@@ -33,6 +35,7 @@ class ButtonCup : public ItemButton {
   void SpawnCup(const std::string& id);
 
   void Start() override;
+  void Update() override;
 
  private:
   void ChooseCup();

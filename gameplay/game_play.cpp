@@ -189,7 +189,7 @@ void GamePlay::ShowDoneAfterStart() {
   Show(btnDone, true);
   if (TutorialRunning())
     if (platform::ui::Button* done = btnDone.Get())
-      Guild::Instance().TurnOnHand(done->Owner()->GetTransform().Position(), false);
+      Guild::Instance().TurnOnHandAt(*done->Owner());
 }
 
 void GamePlay::AddPanel(PrefabID id) {

@@ -24,6 +24,10 @@ class Guild : public Scrips::GameManagement::Singleton<Guild> {
   // Moves the hand to the world position and shows it; flip turns it half
   // round the vertical axis (in the picture plane: mirrored left to right).
   void TurnOnHand(platform::Vec3 _position, bool flip = false);
+  // Points the hand at a control without hiding what it says: a control
+  // with a "label" is pointed at by its "icon" (or its centre), with the
+  // hand turned away from the label.
+  void TurnOnHandAt(const platform::GameObject& control);
   void TurnOffHand();
 
  private:

@@ -36,6 +36,7 @@
 #include "shell/guild.h"
 #include "shell/hand_tilt_view.h"
 #include "shell/message_spawner.h"
+#include "shell/scale_canvas.h"
 
 namespace content::gameplay {
 
@@ -234,7 +235,7 @@ GameObject* MakeCanvas(const std::string& name, GameObject* parent, int order) {
   canvas->SortingOrder(order);
   auto* scaler = o->AddComponent<platform::ui::CanvasScaler>();
   scaler->ReferenceResolution({1080, 1920});
-  scaler->MatchWidthOrHeight(0.5f);
+  o->AddComponent<ScaleCanvas>();  // the match rule for the screen's shape
   return o;
 }
 

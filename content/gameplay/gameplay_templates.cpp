@@ -194,6 +194,24 @@ void RegisterGameplayTemplates(platform::Engine& engine) {
   resources.Register(PrefabManager::Path("GroupButton", ToString(PrefabID::ButtonCup)), [](GameObject& root) {
     auto* cup = MakeItemButton<Scrips::V2::ButtonCup>(root, 150);
     cup->btnCup = root.GetComponent<platform::ui::Button>();
+    // The ring round the cup in the glass: a frame under the icon, so it
+    // bounces with the press and never hides the cup's picture.
+    GameObject* ring = kit::Element("chosen", &root, {0.5f, 0.5f}, {0, 0}, kItemCell);
+    auto* frame = ring->AddComponent<platform::ui::Image>();
+    frame->Shape(platform::ui::ImageShape::RoundedRect);
+    frame->CornerRadius(40);
+    frame->Tint(kit::kPink.bottom);
+    frame->Gradient(kit::kPink.edge);
+    frame->RaycastTarget(false);
+    GameObject* inner = kit::Element("inner", ring, {0.5f, 0.5f}, {0, 0}, {kItemCell.x - 24, kItemCell.y - 24});
+    auto* fill = inner->AddComponent<platform::ui::Image>();
+    fill->Shape(platform::ui::ImageShape::RoundedRect);
+    fill->CornerRadius(30);
+    fill->Tint({1, 0.94f, 0.97f, 1});
+    fill->RaycastTarget(false);
+    ring->SetSiblingIndex(1);  // just over the tile's body: under its shine and icon
+    ring->SetActive(false);
+    cup->chosenMark = ring;
   });
 
   resources.Register(PrefabManager::Path("GroupButton", ToString(PrefabID::ButtonWater)), [](GameObject& root) {

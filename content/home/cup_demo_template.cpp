@@ -5,6 +5,7 @@
 #include "platform/render/sprite_registry.h"
 #include "platform/render/sprite_renderer.h"
 #include "shell/cup_demo.h"
+#include "shell/scale_3d_to_screen.h"
 
 namespace content::home {
 
@@ -16,6 +17,8 @@ constexpr int kCupSortingOrder = 10;
 void RegisterCupDemoTemplate(platform::Engine& engine) {
   engine.GetResources().Register(kCupDemoPath, [](platform::GameObject& root) {
     root.AddComponent<platform::SpriteRenderer>()->SortingOrder(kCupSortingOrder);
+    // On phones narrower than 9:16 the cup gives up only half of the width it loses.
+    root.AddComponent<Scale3DToScreen>()->_isCanAverage = true;
     auto* demo = root.AddComponent<CupDemo>();
     demo->_timeDelay = kCupDemoDelay;
     demo->_grSpritesCup.clear();

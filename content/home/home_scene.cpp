@@ -24,6 +24,7 @@
 #include "shell/button_animation.h"
 #include "shell/homemanager.h"
 #include "shell/loading_manager.h"
+#include "shell/screen_size.h"
 #include "shell/ui_no_internet.h"
 
 namespace content::home {
@@ -45,6 +46,9 @@ constexpr int kPopupCanvasOrder = 20;
 constexpr int kLoadingBarCanvasOrder = 25;
 constexpr int kNoInternetCanvasOrder = 40;
 
+constexpr float kCameraSize = 5;         // the orthographic half-height
+constexpr float kCounterWidth = 6.2f;    // the counter's painted width, world units
+constexpr float kCounterOverhang = 0.4f;  // past the screen's edges, both sides together
 constexpr Color kPinkDeep{0.93f, 0.45f, 0.62f, 1};
 constexpr Color kPlum{0.55f, 0.28f, 0.52f, 1};
 
@@ -101,7 +105,7 @@ void BuildWorld() {
   camera->Tag("MainCamera");
   camera->GetTransform().LocalPosition({0, 0, -10});
   auto* cam = camera->AddComponent<platform::Camera>();
-  cam->OrthographicSize(5);
+  cam->OrthographicSize(kCameraSize);
   cam->BackgroundColor({1.f, 0.9f, 0.9f, 1});
 
   WorldSprite("Background", art::kBackground, {0, 0, 0}, -20, Vec2{9.4f, 16.7f});
@@ -110,7 +114,13 @@ void BuildWorld() {
       .SetEase(platform::Ease::Linear)
       .SetLoops(-1, platform::LoopType::Incremental);
   // The demo cup stands on this counter's top edge, at the world origin's feet.
-  WorldSprite("Counter", art::kCounter, {0, -1.55f, 0}, 0);
+  GameObject* counter = WorldSprite("Counter", art::kCounter, {0, -1.55f, 0}, 0);
+  // Painted for phones; on a squatter screen it is drawn wider, so its
+  // rounded ends stay past the screen's edges.
+  const Vec2 screen = shell::ScreenPixels();
+  const float viewWidth = 2 * kCameraSize * screen.x / screen.y;
+  if (viewWidth + kCounterOverhang > kCounterWidth)
+    counter->GetTransform().LocalScale({(viewWidth + kCounterOverhang) / kCounterWidth, 1, 1});
 }
 
 // Built by the content as the scene's values: ads on, no cheats.

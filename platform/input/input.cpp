@@ -228,7 +228,7 @@ void Input::FrameBegin() {
   keys_.BeginFrame();
   pointerPressed_ = pointerReleased_ = false;
   const ScreenMetrics& screen = translator_.Metrics();
-  motion_.SetScreen({float(screen.pixelWidth), float(screen.pixelHeight)});
+  motion_.SetScreen({float(screen.GameWidth()), float(screen.GameHeight())});
   std::vector<InputEvent> events;
   events.swap(queue_);
   for (const auto& e : events) Apply(e);

@@ -23,11 +23,15 @@ static_assert(kKeyCount == SDL_NUM_SCANCODES);
 Vec2 SdlEventTranslator::FromWindowPoint(int x, int y) const {
   const float sx = metrics_.windowWidth > 0 ? float(metrics_.pixelWidth) / float(metrics_.windowWidth) : 1.0f;
   const float sy = metrics_.windowHeight > 0 ? float(metrics_.pixelHeight) / float(metrics_.windowHeight) : 1.0f;
-  return {float(x) * sx, float(metrics_.pixelHeight) - float(y) * sy};
+  const Vec2 pixel{float(x) * sx, float(metrics_.pixelHeight) - float(y) * sy};
+  if (!metrics_.HasArea()) return pixel;
+  return {pixel.x - float(metrics_.areaX), pixel.y - float(metrics_.areaY)};
 }
 
 Vec2 SdlEventTranslator::FromNormalised(float x, float y) const {
-  return {x * float(metrics_.pixelWidth), (1.0f - y) * float(metrics_.pixelHeight)};
+  const Vec2 pixel{x * float(metrics_.pixelWidth), (1.0f - y) * float(metrics_.pixelHeight)};
+  if (!metrics_.HasArea()) return pixel;
+  return {pixel.x - float(metrics_.areaX), pixel.y - float(metrics_.areaY)};
 }
 
 int SdlEventTranslator::FingerId(int64_t finger, bool allocate) {
@@ -70,6 +74,7 @@ void SdlEventTranslator::Translate(const SDL_Event& event, std::vector<InputEven
         metrics_.windowHeight = event.window.data2;
         metrics_.pixelWidth = int(float(event.window.data1) * dx + 0.5f);
         metrics_.pixelHeight = int(float(event.window.data2) * dy + 0.5f);
+        metrics_.areaX = metrics_.areaY = metrics_.areaWidth = metrics_.areaHeight = 0;
       }
       break;
     case SDL_KEYDOWN:

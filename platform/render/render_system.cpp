@@ -81,10 +81,45 @@ RenderSystem::RenderSystem(std::unique_ptr<GraphicsDevice> device, SurfaceSize f
 RenderSystem::~RenderSystem() {
   // GL objects first, while their context is alive.
   captureTarget_.reset();
+  playTarget_.reset();
   renderer_.reset();
 }
 
-SurfaceSize RenderSystem::ScreenSize() const { return device_ ? device_->DrawableSize() : fallbackScreen_; }
+SurfaceSize RenderSystem::ScreenSize() const {
+  if (UsesPlayArea()) return {playArea_.width, playArea_.height};
+  return device_ ? device_->DrawableSize() : fallbackScreen_;
+}
+
+bool RenderSystem::UsesPlayArea() const {
+  if (!device_ || playArea_.width <= 0 || playArea_.height <= 0) return false;
+  const SurfaceSize drawable = device_->DrawableSize();
+  return playArea_.x >= 0 && playArea_.y >= 0 && playArea_.x + playArea_.width <= drawable.width &&
+         playArea_.y + playArea_.height <= drawable.height &&
+         (playArea_.width != drawable.width || playArea_.height != drawable.height);
+}
+
+void RenderSystem::DrawIntoPlayArea() {
+  const SurfaceSize size{playArea_.width, playArea_.height};
+  if (!playTarget_ || playTarget_->Width() != size.width || playTarget_->Height() != size.height)
+    playTarget_ = RenderTarget::Create(size.width, size.height);
+  if (!playTarget_) {
+    DrawEverything(nullptr, device_->DrawableSize());
+    return;
+  }
+  DrawEverything(playTarget_.get(), size);
+  // One copy onto the window, between black bars.
+  playTarget_->Bind();
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  const SurfaceSize drawable = device_->DrawableSize();
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, drawable.width, drawable.height);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glBlitFramebuffer(0, 0, size.width, size.height, playArea_.x, playArea_.y, playArea_.x + size.width,
+                    playArea_.y + size.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  RenderTarget::BindDefault();
+  gl::CheckErrors("play area");
+}
 
 void RenderSystem::ScreenSize(SurfaceSize size) {
   if (size.width <= 0 || size.height <= 0) {
@@ -158,6 +193,7 @@ void RenderSystem::DrawEverything(const RenderTarget* target, SurfaceSize size) 
 
 void RenderSystem::RenderFrame() {
   if (!CanDraw()) return;
+  if (UsesPlayArea()) return DrawIntoPlayArea();
   DrawEverything(nullptr, ScreenSize());
 }
 

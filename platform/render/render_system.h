@@ -54,9 +54,20 @@ class RenderSystem : public System {
   GraphicsDevice* Device() const { return device_.get(); }
   Renderer2D* Renderer() const { return renderer_.get(); }
 
+  // What the game calls the screen: the play area when one is set, else
+  // the whole drawable.
   SurfaceSize ScreenSize() const;
   // Headless or without a device: changes the screen size the game sees.
   void ScreenSize(SurfaceSize size);
+  // The part of the drawable the game draws in, in pixels from its
+  // bottom-left corner; the rest is drawn black (the bars beside a portrait
+  // game in a wide desktop window). An empty area means the whole drawable.
+  struct PixelArea {
+    int x = 0, y = 0, width = 0, height = 0;
+    constexpr bool operator==(const PixelArea&) const = default;
+  };
+  void PlayArea(PixelArea area) { playArea_ = area; }
+  PixelArea PlayArea() const { return playArea_; }
   bool DrawsEveryFrame() const { return drawEveryFrame_; }
   void DrawsEveryFrame(bool every) { drawEveryFrame_ = every; }
 
@@ -95,10 +106,14 @@ class RenderSystem : public System {
   void DrawCamera(Camera& camera, const RenderTarget* target, SurfaceSize size, bool turned = true);
   void DrawOverlays(const RenderTarget* target, SurfaceSize size);
   void DrawEverything(const RenderTarget* target, SurfaceSize size);
+  bool UsesPlayArea() const;
+  void DrawIntoPlayArea();
 
   std::unique_ptr<GraphicsDevice> device_;
   std::unique_ptr<Renderer2D> renderer_;
   std::unique_ptr<RenderTarget> captureTarget_;
+  std::unique_ptr<RenderTarget> playTarget_;  // the frame, before it goes between the bars
+  PixelArea playArea_;
   struct PendingCapture {
     std::unique_ptr<RenderTarget> target;
     int channels = 3;

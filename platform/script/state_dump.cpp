@@ -6,14 +6,15 @@
 namespace platform::script {
 namespace {
 
-void ListActive(const GameObject& o, Json& out) {
+void ListActive(const GameObject& o, const std::vector<StateDump::ObjectFiller>& fillers, Json& out) {
   if (!o.ActiveInHierarchy() || o.IsDestroyPending()) return;
   Json entry = Json::object();
   entry["path"] = o.Path();
   entry["layer"] = o.Layer();
   entry["tag"] = o.Tag();
+  for (const auto& fill : fillers) fill(o, entry);
   out.push_back(std::move(entry));
-  for (size_t i = 0; i < o.ChildCount(); ++i) ListActive(*o.Child(i), out);
+  for (size_t i = 0; i < o.ChildCount(); ++i) ListActive(*o.Child(i), fillers, out);
 }
 
 }  // namespace
@@ -41,8 +42,10 @@ Json StateDump::EngineSections() const {
     std::visit([&](const auto& v) { prefs[e.key] = v; }, e.value);
   j["prefs"] = std::move(prefs);
 
+  std::vector<ObjectFiller> fillers;
+  for (const auto& fields : objectFields_) fillers.push_back(fields());
   Json objects = Json::array();
-  engine_.ForEachRoot([&](const GameObject& root) { ListActive(root, objects); });
+  engine_.ForEachRoot([&](const GameObject& root) { ListActive(root, fillers, objects); });
   j["objects"] = std::move(objects);
 
   Json files = Json::array();

@@ -360,6 +360,23 @@ std::optional<Vec2> UiEventSystem::PressPoint(const GameObject& control, std::st
   const RectTransform* rt = control.GetComponent<RectTransform>();
   if (!rt || !rt->RootCanvas()) return fail("'" + control.Name() + "' is not on a canvas");
   UpdateLayout();
+  return ReachPoint(control, why);
+}
+
+bool UiEventSystem::TakesPresses(const GameObject& object) {
+  for (auto& c : object.Components())
+    if (!IsPassive(*c)) return true;
+  return false;
+}
+
+std::optional<Vec2> UiEventSystem::ReachPoint(const GameObject& control, std::string* why) {
+  auto fail = [why](std::string reason) -> std::optional<Vec2> {
+    if (why) *why = std::move(reason);
+    return std::nullopt;
+  };
+  if (!control.ActiveInHierarchy()) return fail("'" + control.Name() + "' is not active");
+  const RectTransform* rt = control.GetComponent<RectTransform>();
+  if (!rt || !rt->RootCanvas()) return fail("'" + control.Name() + "' is not on a canvas");
   const Rect r = rt->LocalRect();
   const Vec2 centre = rt->LocalToScreenPoint({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
   GameObject* hit = HitTest(centre);

@@ -90,6 +90,12 @@ class UiEventSystem final : public System {
     Vec2 point;
   };
   std::vector<Pressable> Pressables();
+  // As PressPoint, on the layout as it stands (for callers that ask about
+  // many controls after one UpdateLayout).
+  std::optional<Vec2> ReachPoint(const GameObject& control, std::string* why = nullptr);
+  // The object takes presses itself (a button, a slider, a game component),
+  // rather than passing them on to a parent as an icon or label does.
+  static bool TakesPresses(const GameObject& object);
 
   void UpdateLayout();
   // Active root canvases in drawing order.

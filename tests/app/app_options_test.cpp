@@ -31,6 +31,20 @@ TEST(AppOptions, ClassicLevelAndKind) {
   EXPECT_TRUE(p.options.classicDrink);
 }
 
+TEST(AppOptions, ScreenSize) {
+  EXPECT_EQ(Parse({}).options.width, 0) << "the game's default";
+  auto p = Parse({"--size", "1440x3440"});
+  EXPECT_EQ(p.error, "");
+  EXPECT_EQ(p.options.width, 1440);
+  EXPECT_EQ(p.options.height, 3440);
+  for (const char* bad : {"1080", "x1920", "1080x", "0x1920", "1080x-5", "1080X1920", "99999x1920", "1080x1920x3",
+                          "10 80x1920", "9000x1920"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_NE(Parse({"--size", bad}).error, "");
+  }
+  EXPECT_NE(Parse({"--size"}).error, "");
+}
+
 TEST(AppOptions, RejectsWhatItCannotUse) {
   EXPECT_NE(Parse({"--frames"}).error, "");
   EXPECT_NE(Parse({"--frames", "ten"}).error, "");

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/desktop_window_shape.h"
+#include "app/desktop_play_area.h"
 #include "app/pointer_bridge.h"
 #include "content/ui_kit.h"
 #include "platform/core/engine.h"
@@ -21,28 +21,24 @@ namespace {
 
 constexpr SurfaceSize kReference{1080, 1920};
 
-TEST(PortraitWindowSize, KeepsTheSideThePlayerDraggedAndTheGamesShape) {
+TEST(PortraitPlayArea, ThePortraitGameBetweenBarsInAWideWindow) {
   struct Case {
     const char* what;
-    SurfaceSize previous, requested, desktop, expected;
+    SurfaceSize drawable;
+    RenderSystem::PixelArea expected;
   };
   const Case cases[] = {
-      {"already portrait", {540, 960}, {720, 1280}, {}, {720, 1280}},
-      {"a pixel off is left alone", {540, 960}, {721, 1280}, {}, {721, 1280}},
-      {"wider: the height follows", {540, 960}, {900, 960}, {}, {900, 1600}},
-      {"taller: the width follows", {540, 960}, {540, 1200}, {}, {675, 1200}},
-      {"flatter: the width follows", {540, 960}, {540, 480}, {}, {270, 480}},
-      {"both, height more", {540, 960}, {560, 1400}, {}, {788, 1400}},
-      {"never past the desktop", {540, 960}, {900, 960}, {1920, 1040}, {585, 1040}},
-      {"never too small to use", {540, 960}, {100, 960}, {}, {180, 320}},
-      {"nothing before: the width leads", {}, {1000, 600}, {}, {1000, 1778}},
+      {"a phone-shaped window is all game", {540, 960}, {0, 0, 540, 960}},
+      {"a tall narrow window too", {400, 1200}, {0, 0, 400, 1200}},
+      {"exactly 3:4", {768, 1024}, {0, 0, 768, 1024}},
+      {"a wide window: bars beside", {1600, 900}, {462, 0, 675, 900}},
+      {"a flat strip", {1000, 100}, {462, 0, 75, 100}},
+      {"nothing to draw on", {0, 0}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const SurfaceSize got = app::PortraitWindowSize(c.previous, c.requested, kReference, c.desktop);
-    EXPECT_EQ(got, c.expected) << got.width << "x" << got.height;
-    // Asking again with the answer changes nothing: no resize loop.
-    EXPECT_EQ(app::PortraitWindowSize(c.requested, got, kReference, c.desktop), got);
+    const RenderSystem::PixelArea got = app::PortraitPlayArea(c.drawable);
+    EXPECT_EQ(got, c.expected) << got.x << "," << got.y << " " << got.width << "x" << got.height;
   }
 }
 
@@ -74,8 +70,11 @@ class ResizedWindowClickTest : public ::testing::Test {
     e.window.data1 = window.width;
     e.window.data2 = window.height;
     input->HandleSdlEvent(e);
-    input->SetScreenMetrics({window.width, window.height, pixels.width, pixels.height});
-    renderSystem->ScreenSize(pixels);
+    // As the app does: the game's screen is the portrait play area.
+    const RenderSystem::PixelArea area = app::PortraitPlayArea(pixels);
+    input->SetScreenMetrics(
+        {window.width, window.height, pixels.width, pixels.height, area.x, area.y, area.width, area.height});
+    renderSystem->ScreenSize({area.width, area.height});
     engine.RunFrames(1);
   }
   void ClickAt(int x, int y) {
@@ -107,16 +106,22 @@ TEST_F(ResizedWindowClickTest, ClicksLandOnTheButtonAtEveryWindowSize) {
       {{720, 1280}, {720, 1280}},   // made bigger
       {{270, 480}, {270, 480}},     // made small
       {{600, 1067}, {1200, 2134}},  // a high-density screen: two pixels a point
+      {{1600, 900}, {1600, 900}},   // wide: the game between bars
+      {{800, 450}, {1600, 900}},    // wide on a high-density screen
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.window.width);
     Resize(c.window, c.pixels);
     const int before = clicks;
-    // The button's centre is three quarters across and a quarter up.
-    ClickAt(c.window.width * 3 / 4, c.window.height * 3 / 4);
+    // The button's centre is three quarters across the game and a quarter
+    // up; a wide window has the game between bars, in points.
+    const RenderSystem::PixelArea area = app::PortraitPlayArea(c.pixels);
+    const double points = double(c.window.width) / c.pixels.width;
+    const int x = int((area.x + area.width * 0.75) * points);
+    ClickAt(x, c.window.height * 3 / 4);
     EXPECT_EQ(clicks, before + 1);
     // And the same spot seen from the top-left corner (SDL's origin) misses.
-    ClickAt(c.window.width * 3 / 4, c.window.height / 4);
+    ClickAt(x, c.window.height / 4);
     EXPECT_EQ(clicks, before + 1);
   }
 }

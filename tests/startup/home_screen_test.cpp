@@ -14,6 +14,8 @@
 #include "core/ui_controller.h"
 #include "core/util.h"
 #include "platform/core/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_system.h"
 #include "platform/sdk/fake_analytics.h"
 #include "platform/sdk/fake_attribution.h"
 #include "platform/ui/button.h"
@@ -222,6 +224,37 @@ TEST_F(HomeScreenTest, OnlyTheFirstHomeAnnouncementOfTheProcessHasAnEffect) {
   EventDispatcher::Instance().PostEvent(EventID::OnShowHomeScene);
   engine.RunSeconds(1.1);
   EXPECT_FALSE(AdsControl::IsCanShowAdsInterReward);
+}
+
+// The home counter is painted 6.2 units wide for phones; a tablet's view is
+// wider, and its rounded ends must not show inside the screen.
+TEST_F(HomeScreenTest, TheCounterReachesPastBothEdgesOnEveryShape) {
+  RenderSettings render;
+  render.createDevice = false;
+  RenderSystem& system = RenderSystem::Install(engine, render);
+  for (const SurfaceSize screen : {SurfaceSize{1080, 1920}, SurfaceSize{1536, 2048}, SurfaceSize{900, 2100}}) {
+    SCOPED_TRACE(screen.width);
+    system.ScreenSize(screen);
+    Launch();
+    GameObject* counter = GameObject::Find("Counter");
+    ASSERT_NE(counter, nullptr);
+    const float viewWidth = 2 * Camera::Main()->OrthographicSize() * float(screen.width) / float(screen.height);
+    EXPECT_GT(6.2f * counter->GetTransform().LossyScale().x, viewWidth);
+    EXPECT_GE(counter->GetTransform().LossyScale().x, 1.f) << "never narrower than painted";
+  }
+}
+
+// The demo cup fits the screen's shape (a launch per process, so one tall
+// phone here; the rule itself is Scale3DToScreen's): on a phone narrower
+// than 9:16 it shrinks only halfway towards 1.2.
+TEST_F(HomeScreenTest, TheDemoCupFitsATallPhone) {
+  RenderSettings render;
+  render.createDevice = false;
+  RenderSystem::Install(engine, render).ScreenSize({1440, 3440});
+  LaunchToHome();
+  GameObject* cup = GameObject::Find("CupDemo");
+  ASSERT_NE(cup, nullptr);
+  EXPECT_NEAR(cup->GetTransform().LocalScale().x, 0.972f, 1e-3f);
 }
 
 }  // namespace

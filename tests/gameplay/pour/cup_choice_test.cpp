@@ -55,6 +55,27 @@ TEST_F(CupChoiceTest, TheFirstCupStandsThereFromTheStartAndIsRegistered) {
   EXPECT_TRUE(Scrips::V2::SaveData::Instance().infoCup.nameCup.empty()) << "only a press names the cup";
 }
 
+// The tile of the cup in the glass wears a ring, and only that tile.
+TEST_F(CupChoiceTest, TheChosenCupIsMarked) {
+  Open();
+  RunUntil([&] { return game->IsStep1(); });
+  auto marked = [&] {
+    std::string names;
+    for (const char* name : {"CupClassic", "CupMug", "CupTall", "CupJar"}) {
+      platform::GameObject* mark = Cup(name) ? Cup(name)->chosenMark.Get() : nullptr;
+      if (mark && mark->ActiveInHierarchy()) names += (names.empty() ? "" : ",") + std::string(name);
+    }
+    return names;
+  };
+  EXPECT_EQ(marked(), "CupClassic") << "the first cup stands there from the start";
+  Choose("CupMug");
+  engine.RunFrames(1);
+  EXPECT_EQ(marked(), "CupMug");
+  Choose("CupClassic");
+  engine.RunFrames(1);
+  EXPECT_EQ(marked(), "CupClassic");
+}
+
 TEST_F(CupChoiceTest, ACupPressedBeforeThePileHasArrivedDoesNothing) {
   Open();
   engine.RunFrames(1);  // the panel builds its buttons

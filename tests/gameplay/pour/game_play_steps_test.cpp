@@ -90,7 +90,8 @@ TEST_F(GamePlayStepsTest, DoneShowsThreeSecondsAfterStartWithTheTutorialHand) {
     engine.RunSeconds(0.2);
     EXPECT_EQ(Shown("btnDone"), c.doneShown);
     const platform::Vec3 hand = Object("Hand")->GetTransform().Position();
-    const platform::Vec3 done = Object("btnDone")->GetTransform().Position();
+    // At Done's icon, so its label stays readable.
+    const platform::Vec3 done = Object("btnDone/icon")->GetTransform().Position();
     const bool handOnDone = Shown("Hand") && std::abs(hand.x - done.x) < 1e-3f && std::abs(hand.y - done.y) < 1e-3f;
     EXPECT_EQ(handOnDone, c.handOnDone);
   }

@@ -1,0 +1,112 @@
+// Reads state dumps and checks that every control a player can press now is
+// wholly on screen, not cut by a mask and not under the banner ad. Rows of
+// a panel that scrolls may be cut; name such panels with --scrolls PATH
+// (a dump taken during the tutorial names none: its rows must show whole).
+//
+//   screen_fit_check [--scrolls PATH]... DUMP.json...
+//
+// Exit 0 when every dump holds, 1 with one line per fault otherwise.
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Box {
+  double x, y, w, h;
+};
+
+Box BoxOf(const nlohmann::json& j) { return {j[0].get<double>(), j[1].get<double>(), j[2].get<double>(), j[3].get<double>()}; }
+
+bool Same(const Box& a, const Box& b) {
+  constexpr double kSlack = 1.5;  // rounding of rotated or scaled edges
+  return std::abs(a.x - b.x) < kSlack && std::abs(a.y - b.y) < kSlack && std::abs(a.w - b.w) < kSlack &&
+         std::abs(a.h - b.h) < kSlack;
+}
+
+bool Overlaps(const Box& a, const Box& b) {
+  constexpr double kSlack = 1;
+  return a.x + kSlack < b.x + b.w && b.x + kSlack < a.x + a.w && a.y + kSlack < b.y + b.h && b.y + kSlack < a.y + a.h;
+}
+
+bool StartsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+
+int Check(const std::string& file, const std::vector<std::string>& scrolls) {
+  std::ifstream in(file);
+  nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
+  if (dump.is_discarded() || !dump.contains("screen") || !dump.contains("objects")) {
+    std::printf("%s: not a state dump with screen and objects\n", file.c_str());
+    return 1;
+  }
+  const double width = dump["screen"][0].get<double>(), height = dump["screen"][1].get<double>();
+  std::vector<Box> banners;
+  for (const auto& o : dump["objects"]) {
+    const std::string path = o["path"].get<std::string>();
+    if (path.size() >= 9 && path.compare(path.size() - 9, 9, "/AdBanner") == 0 && o["rect"].is_array())
+      banners.push_back(BoxOf(o["rect"]));
+  }
+  std::vector<std::string> pressable;
+  for (const auto& o : dump["objects"])
+    if (o.value("pressable", false)) pressable.push_back(o["path"].get<std::string>());
+  int faults = 0;
+  auto fault = [&](const std::string& path, const char* what) {
+    std::printf("%s (%gx%g): %s %s\n", file.c_str(), width, height, path.c_str(), what);
+    ++faults;
+  };
+  for (const auto& o : dump["objects"]) {
+    if (!o.value("pressable", false)) continue;
+    const std::string path = o["path"].get<std::string>();
+    if (path.find("AdCanvas") != std::string::npos) continue;  // the ad's own controls
+    const Box bounds = BoxOf(o["bounds"]), rect = BoxOf(o["rect"]);
+    // A popup's backdrop takes the presses around it; it is no control.
+    if (bounds.x <= 0.5 && bounds.y <= 0.5 && bounds.w >= width - 1 && bounds.h >= height - 1) continue;
+    bool scrolling = false;
+    for (const auto& s : scrolls) scrolling = scrolling || StartsWith(path, s);
+    if (bounds.x < -0.5 || bounds.y < -0.5 || bounds.x + bounds.w > width + 0.5 || bounds.y + bounds.h > height + 0.5)
+      fault(path, "reaches past the screen's edge");
+    else if (!scrolling && !Same(bounds, rect))
+      fault(path, "is cut by a mask");
+    for (const Box& banner : banners)
+      if (Overlaps(rect, banner)) fault(path, "is under the banner");
+  }
+  // The tutorial hand points at a control; it must leave the control's label readable.
+  std::vector<Box> hand;
+  for (const auto& o : dump["objects"])
+    if (o["path"].get<std::string>().find("/Hand/Art/") != std::string::npos && o["rect"].is_array())
+      hand.push_back(BoxOf(o["rect"]));
+  for (const auto& o : dump["objects"]) {
+    const std::string path = o["path"].get<std::string>();
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos || path.substr(slash) != "/label" || !o["rect"].is_array()) continue;
+    bool ofControl = false;
+    for (const auto& p : pressable) ofControl = ofControl || p == path.substr(0, slash);
+    if (!ofControl) continue;
+    for (const Box& part : hand)
+      if (Overlaps(part, BoxOf(o["rect"]))) {
+        fault(path, "is covered by the tutorial hand");
+        break;
+      }
+  }
+  return faults;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> scrolls, files;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--scrolls" && i + 1 < argc) scrolls.push_back(argv[++i]);
+    else files.push_back(arg);
+  }
+  if (files.empty()) {
+    std::fprintf(stderr, "usage: screen_fit_check [--scrolls PATH]... DUMP.json...\n");
+    return 2;
+  }
+  int faults = 0;
+  for (const auto& f : files) faults += Check(f, scrolls);
+  return faults == 0 ? 0 : 1;
+}
