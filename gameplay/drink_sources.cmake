@@ -16,6 +16,7 @@ list(APPEND GAMEPLAY_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/effect_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/popup_end_game.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rotate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/rim_overflow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/raycast_ice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/item_trigger.cpp
   ${CMAKE_CURRENT_LIST_DIR}/refill_water_drop.cpp

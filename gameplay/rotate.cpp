@@ -29,7 +29,7 @@ bool Tipped(float ny) { return std::fabs(ny) >= Rotate::kTippedMin && std::fabs(
 
 platform::Vec2 Rotate::GravityFor(platform::Vec3 acceleration) {
   const platform::Vec2 n = Normalised(acceleration);
-  if (!Tipped(n.y)) return {};
+  if (!Tipped(n.y)) return kRestGravity;
   return {kSideGain * n.x, kForwardGain * n.y};
 }
 
@@ -39,7 +39,7 @@ void Rotate::Awake() {
 
 void Rotate::Start() {
   platform::Engine::Current().GetTime().TargetFrameRate(60);
-  platform::Physics2D::Gravity({0, -9.8f});
+  platform::Physics2D::Gravity(kRestGravity);
 }
 
 void Rotate::PlayDrink() {

@@ -8,7 +8,11 @@
 //
 // The tilt table (n = acceleration / |acceleration|, liquid left):
 //   0.1 <= |ny| < 0.9   gravity (20 nx, 10 ny); ny >= 0.1 starts the sound
-//   otherwise           gravity (0, 0); the sound stops
+//   otherwise           gravity (0, -9.8); the sound stops
+// A cup held upright or laid flat is not being drunk, so its liquid rests in
+// the glass under the ordinary pull instead of hanging wherever it was:
+// drinking is switched on while a refill still falls, and a phone on a
+// stand or a desktop rests upright.
 #include "platform/core/component.h"
 #include "platform/core/math_types.h"
 #include "platform/core/object.h"
@@ -22,6 +26,7 @@ class Rotate : public platform::Component {
   static constexpr float kTippedMin = 0.1f;
   static constexpr float kTippedMax = 0.9f;
   static constexpr float kPopupDelay = 3;
+  static constexpr platform::Vec2 kRestGravity{0, -9.8f};
 
   // The registered tilt handler, or nullptr.
   static Rotate* Instance() { return _ins.Get(); }
@@ -37,7 +42,8 @@ class Rotate : public platform::Component {
   void PlayDrink();
   void StopDrink();
 
-  // The gravity the tilt table gives for a reading (liquid left in the cup).
+  // The gravity the tilt table gives for a reading (liquid left in the cup):
+  // the tipped pull, or kRestGravity.
   static platform::Vec2 GravityFor(platform::Vec3 acceleration);
 
   void Awake() override;

@@ -1,6 +1,7 @@
 #include "content/gameplay/cup_shapes.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace content::gameplay {
 
@@ -32,6 +33,41 @@ std::vector<platform::Vec2> CupShape::InnerChain() const {
   for (auto it = heights.rbegin(); it != heights.rend(); ++it) chain.push_back({-InnerHalfWidth(*it), *it});
   for (float h : heights) chain.push_back({InnerHalfWidth(h), h});
   return chain;
+}
+
+// A drop running over the rim leaves it sideways at about 1.2 units a second
+// and falls, so below the rim it is at least sqrt(depth) * 0.54 out; the
+// extra thickness keeps under that with a margin. Without continuous
+// collision a wall must be thicker than twice (a step's travel less a
+// drop's radius): 10 units a second, the hardest the liquid is thrown across
+// a glass (about 8) with a margin, moves 0.2 in a 0.02 s step, so from a
+// quarter unit below the rim the wall holds it; the top of the wall, thinner,
+// still holds a drop at 9 units a second 0.1 below the rim.
+float CupShape::WallThickness(float depth) const {
+  constexpr float kGrowth = 0.45f;
+  return std::clamp(wall + kGrowth * std::sqrt(std::max(depth, 0.f)), wall, std::max(wall, kWallColliderThickness));
+}
+
+std::vector<std::vector<platform::Vec2>> CupShape::WallPieces(int side) const {
+  const float s = side < 0 ? -1.f : 1.f;
+  std::vector<float> corners{innerBottom};
+  for (const ProfilePoint& p : outer)
+    if (p.h > innerBottom + 1e-4f) corners.push_back(p.h);
+  // The outside face curves near the rim: a few samples there (with the two
+  // ends, at most the six outside corners a piece may have).
+  static constexpr float kSampleDepths[] = {0.6f, 0.3f, 0.15f, 0.05f};
+  std::vector<std::vector<platform::Vec2>> pieces;
+  for (size_t i = 1; i < corners.size(); ++i) {
+    const float low = corners[i - 1], high = corners[i];
+    std::vector<float> heights{low};
+    for (float depth : kSampleDepths)
+      if (Rim() - depth > low + 0.01f && Rim() - depth < high - 0.01f) heights.push_back(Rim() - depth);
+    heights.push_back(high);
+    std::vector<platform::Vec2> piece{{s * InnerHalfWidth(high), high}, {s * InnerHalfWidth(low), low}};
+    for (float h : heights) piece.push_back({s * (InnerHalfWidth(h) + WallThickness(Rim() - h)), h});
+    pieces.push_back(std::move(piece));
+  }
+  return pieces;
 }
 
 std::array<platform::Vec2, 5> CupShape::StickerPlaces() const {

@@ -34,6 +34,19 @@ struct CupShape {
   float MaxHalfWidth() const;
   // The inside surface as an open chain: left rim, down, across the floor, up to the right rim.
   std::vector<platform::Vec2> InnerChain() const;
+  // One wall's collider (side -1 left, +1 right) as convex pieces, one per
+  // straight stretch of the inside surface from the floor to the rim, each
+  // with an outside face beyond the drawn glass, so the wall is thicker than
+  // a drop or a piece moves in one physics step (see WallThickness). Convex
+  // pieces of their own, not one outline cut up by the engine: a body pushed
+  // deep into a wall must be pushed back out of the inside face, not held
+  // between two pieces pushing it at each other.
+  std::vector<std::vector<platform::Vec2>> WallPieces(int side) const;
+  // The collider's thickness `depth` below the rim: the glass's own at the
+  // rim, growing to kWallColliderThickness. The growth stays inside the path
+  // of a drop running over the rim, so an overflowing drop falls clear of it.
+  float WallThickness(float depth) const;
+  static constexpr float kWallColliderThickness = 0.4f;
   // Where the five stickers go, in filling order.
   std::array<platform::Vec2, 5> StickerPlaces() const;
 };

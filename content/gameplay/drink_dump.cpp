@@ -1,11 +1,15 @@
 #include "content/gameplay/drink_dump.h"
 
+#include "content/gameplay/cup_shapes.h"
+#include "content/gameplay/glass_contents.h"
 #include "gameplay/check_win.h"
 #include "gameplay/game_play.h"
 #include "gameplay/rotate.h"
 #include "gameplay/shake_detection.h"
 #include "gameplay/sticker_decoration.h"
 #include "platform/core/game_object.h"
+#include "platform/core/transform.h"
+#include "platform/liquid/liquid_system.h"
 #include "platform/physics/physics2d.h"
 #include "platform/script/state_dump.h"
 
@@ -41,8 +45,59 @@ Json DrinkSection() {
   return out;
 }
 
+// The cup body on screen and its shape, or nulls outside the drink-making
+// screen or while no cup stands there.
+struct CupOnScreen {
+  platform::GameObject* body = nullptr;
+  const gameplay::CupShape* shape = nullptr;
+};
+
+CupOnScreen FindCupOnScreen() {
+  Scrips::V2::GamePlay* gamePlay = Scrips::V2::GamePlay::Live();
+  if (!gamePlay) return {};
+  platform::GameObject* body = gameplay::CupBodyOnScreen(gamePlay->TransCupSpawn());
+  if (!body) return {};
+  return {body, gameplay::FindCupShape(body->Name())};
+}
+
+platform::Vec2 InCupSpace(const platform::GameObject& body, platform::Vec2 world) {
+  const platform::Vec3 local = body.GetTransform().InverseTransformPoint({world.x, world.y, 0});
+  return {local.x, local.y};
+}
+
+Json LiquidSection() {
+  const CupOnScreen cup = FindCupOnScreen();
+  if (!cup.shape) return nullptr;
+  std::vector<platform::MetaballDrop> drops;
+  if (const platform::LiquidSystem* liquid = platform::LiquidSystem::Find()) liquid->CollectDrops(drops);
+  std::vector<platform::Vec2> points;
+  for (const platform::MetaballDrop& drop : drops) points.push_back(InCupSpace(*cup.body, drop.position));
+  const gameplay::LiquidPlaces places = gameplay::PlaceDrops(*cup.shape, points);
+  return Json::object({{"alive", places.alive}, {"inGlass", places.inGlass}, {"aboveRim", places.aboveRim},
+                       {"outside", places.outside}});
+}
+
+Json ToppingsSection() {
+  const CupOnScreen cup = FindCupOnScreen();
+  if (!cup.shape) return nullptr;
+  std::vector<platform::Vec2> points;
+  if (platform::GameObject* holder = Scrips::V2::GamePlay::Live()->TransToppingDrop())
+    for (size_t i = 0; i < holder->ChildCount(); ++i) {
+      const platform::GameObject* piece = holder->Child(i);
+      if (!piece->ActiveInHierarchy()) continue;
+      const platform::Vec3 at = piece->GetTransform().Position();
+      points.push_back(InCupSpace(*cup.body, {at.x, at.y}));
+    }
+  const gameplay::ToppingPlaces places = gameplay::PlacePieces(*cup.shape, points);
+  return Json::object({{"inGlass", places.inGlass}, {"outside", places.outside}});
+}
+
 }  // namespace
 
-void AddDrinkDumpSection(platform::script::StateDump& dump) { dump.AddSection("drink", DrinkSection); }
+void AddDrinkDumpSection(platform::script::StateDump& dump) {
+  dump.AddSection("drink", DrinkSection);
+  dump.AddSection("liquid", LiquidSection);
+  dump.AddSection("toppings", ToppingsSection);
+}
 
 }  // namespace content

@@ -16,6 +16,7 @@
 #include "gameplay/game_play.h"
 #include "gameplay/particle_controller.h"
 #include "gameplay/raycast_ice.h"
+#include "gameplay/rim_overflow.h"
 #include "gameplay/rotate.h"
 #include "gameplay/shake_detection.h"
 #include "gameplay/sticker_decoration.h"
@@ -181,6 +182,11 @@ void AddDrinkCupParts(DrinkCupAnchors& anchors) {
   stickers->GrStickers(std::move(places));
   auto* link = body->AddComponent<Scrips::V2::BuoyancyCup>();
   link->_buoyancy = anchors.buoyancy;
+  if (const gameplay::CupShape* shape = gameplay::FindCupShape(body->Name())) {
+    auto* overflow = body->AddComponent<Scrips::V2::RimOverflow>();
+    overflow->rimHeight = shape->Rim();
+    overflow->rimHalfWidth = shape->OuterHalfWidth(shape->Rim());
+  }
   auto* effector = anchors.buoyancy ? anchors.buoyancy->GetComponent<platform::BuoyancyEffector2D>() : nullptr;
   if (!effector) return;
   effector->ColliderMask(layers::Bit(layers::kTopping));

@@ -14,4 +14,5 @@ list(APPEND CONTENT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/drink_firework_templates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/drink_tilt_indicator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/drink_dump.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/glass_contents.cpp
 )

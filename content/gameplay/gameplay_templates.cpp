@@ -107,10 +107,9 @@ void BuildCupBody(GameObject& root, const CupShape& shape) {
   front->Layer(layers::kCupFront);
   front->AddComponent<platform::SpriteRenderer>(sprite(art::GlassFront(shape.name)))->SortingOrder(30);
 
-  // The glass holds the liquid: two walls as thick as the glass, and a
-  // floor deep enough that no falling drop passes through it in one step.
-  const std::vector<Vec2> chain = shape.InnerChain();
-  const size_t half = chain.size() / 2;
+  // The glass holds the liquid: two walls, thin at the rim as drawn and
+  // thicker below it on the outside, and a floor deep enough that no
+  // falling drop passes through it in one step.
   auto wall = [&](const std::string& name, std::vector<Vec2> points) {
     GameObject* o = GameObject::Create(name, &root);
     o->Layer(layers::kCup);
@@ -118,14 +117,11 @@ void BuildCupBody(GameObject& root, const CupShape& shape) {
     polygon->Friction(0.05f);
     return o;
   };
-  std::vector<Vec2> left, right;
-  for (size_t i = 0; i < half; ++i) left.push_back(chain[i]);             // rim down to the floor
-  for (size_t i = half; i < chain.size(); ++i) right.push_back(chain[i]);  // floor up to the rim
-  const size_t leftInner = left.size(), rightInner = right.size();
-  for (size_t i = leftInner; i-- > 0;) left.push_back({left[i].x - shape.wall, left[i].y});
-  for (size_t i = rightInner; i-- > 0;) right.push_back({right[i].x + shape.wall, right[i].y});
-  wall("wallLeft", std::move(left));
-  wall("wallRight", std::move(right));
+  for (int side : {-1, 1}) {
+    const std::string name = side < 0 ? "wallLeft" : "wallRight";
+    int n = 0;
+    for (std::vector<Vec2>& piece : shape.WallPieces(side)) wall(name + std::to_string(n++), std::move(piece));
+  }
   const float floorHalf = shape.InnerHalfWidth(shape.innerBottom) + shape.wall;
   const float floorTop = shape.innerBottom, floorBottom = shape.innerBottom - kFloorDepth;
   wall("floor", {{-floorHalf, floorBottom}, {floorHalf, floorBottom}, {floorHalf, floorTop}, {-floorHalf, floorTop}});
