@@ -477,8 +477,11 @@ platform::Routine SaveData::DelaySpawnTopping(platform::Handle<SaveData> self,
     }
     co_await platform::WaitSeconds{kDropPause};
   }
-  platform::tween::DelayedCall(kDrinkAgainDelay, [] {
-    if (GamePlay* g = GamePlay::Live()) g->IsPour(true);
+  // Only the drink screen that poured the glass back may drink it: a player
+  // who left meanwhile and began a new drink must not find it drinkable (and
+  // saved half made) when the delay runs out.
+  platform::tween::DelayedCall(kDrinkAgainDelay, [pourer = platform::Handle<GamePlay>(GamePlay::Live())] {
+    if (GamePlay* g = pourer.Get()) g->IsPour(true);
   });
   if (GamePlay* g = GamePlay::Live()) g->IsSpawn(false);
   WaterColor::Instance().PileMoveOut();

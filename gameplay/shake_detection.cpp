@@ -24,8 +24,11 @@ void ShakeDetection::HandleShakeEvent() {
   gamePlay.CountObjWater(0);
   WaterColor& pour = WaterColor::Instance();
   pour.StartRoutine(pour.PileMoveIn(gamePlay.TransToppingDrop(), gamePlay.TransToppingSpawn(), false));
-  platform::tween::DelayedCall(kRefillDelay, [] {
-    GamePlay* live = GamePlay::Live();
+  // The refill belongs to the drink that was shaken: a player who left in
+  // the meantime and began another drink must not have the old one poured
+  // into the new glass (and that glass made drinkable half made).
+  platform::tween::DelayedCall(kRefillDelay, [shaken = platform::Handle<GamePlay>(GamePlay::Live())] {
+    GamePlay* live = shaken.Get();
     if (!live) return;
     WaterColor::Instance().RefillWater(live->TransToppingSpawn(), 0);
   });
