@@ -8,17 +8,13 @@
 #include <memory>
 #include <string>
 
-#include "app/game_app.h"
-#include "app/game_script_host.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
-#include "platform/script/script_runner.h"
-#include "platform/script/state_dump.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/drag_handler.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
-#include "tests/platform/core/temp_folder.h"
+#include "tests/support/scripted_game.h"
 
 using namespace platform;
 
@@ -44,30 +40,8 @@ struct DragRecorder : Component, ui::DragHandler {
 
 class AppScriptHooksTest : public ::testing::Test {
  protected:
-  AppScriptHooksTest() {
-    app::AppOptions options;
-    options.headless = true;
-    options.dataDir = data_.Path();
-    options.scene = "Empty";
-    app_ = std::make_unique<app::GameApp>(options);
-    host_ = std::make_unique<app::GameScriptHost>(*app_);
-    dump_ = std::make_unique<script::StateDump>(app_->Engine());
-    runner_ = std::make_unique<script::ScriptRunner>(app_->Engine(), *host_, *dump_);
-    runner_->OutputFolder(data_.Path());
-    app::AddAppScriptHooks(*app_, *host_, *dump_, *runner_);
-  }
-  ~AppScriptHooksTest() override {
-    runner_.reset();
-    dump_.reset();
-    host_.reset();
-    app_.reset();
-  }
 
-  testkit::TempFolder data_;
-  std::unique_ptr<app::GameApp> app_;
-  std::unique_ptr<app::GameScriptHost> host_;
-  std::unique_ptr<script::StateDump> dump_;
-  std::unique_ptr<script::ScriptRunner> runner_;
+  test_support::ScriptedGame game_{1, "Empty"};
 };
 
 TEST_F(AppScriptHooksTest, DragMovesThePointerOverTheGivenTimeAndReleasesAtTheEnd) {
@@ -78,11 +52,11 @@ TEST_F(AppScriptHooksTest, DragMovesThePointerOverTheGivenTimeAndReleasesAtTheEn
   rect->SizeDelta({400, 400});
   target->AddComponent<ui::Image>();
   auto* recorder = target->AddComponent<DragRecorder>();
-  runner_->RunText("frames 1\n");
+  game_.Runner().RunText("frames 1\n");
 
-  const int64_t before = app_->Engine().GetTime().FrameCount();
-  ASSERT_EQ(runner_->RunText("swipe DragTarget 300 -120 0.5\n"), 0) << runner_->LastMessage();
-  EXPECT_EQ(app_->Engine().GetTime().FrameCount() - before, 30);
+  const int64_t before = game_.App().Engine().GetTime().FrameCount();
+  ASSERT_EQ(game_.Runner().RunText("swipe DragTarget 300 -120 0.5\n"), 0) << game_.Runner().LastMessage();
+  EXPECT_EQ(game_.App().Engine().GetTime().FrameCount() - before, 30);
   EXPECT_EQ(recorder->ends, 1);
   EXPECT_GE(recorder->moves, 29);
   EXPECT_NEAR(recorder->ended.x - recorder->began.x, 300, 0.01);
@@ -101,8 +75,8 @@ TEST_F(AppScriptHooksTest, ADragOutOfRangeOrOnNothingIsAScriptError) {
                         Case{"swipe Nothing 1e9 0 1", "at most 20000 pixels"},
                         Case{"swipe Nothing nan 0 1", "at most 20000 pixels"},
                         Case{"swipe Nothing x 0 1", "'x' is not a number"}}) {
-    EXPECT_EQ(runner_->RunText(std::string(c.line) + "\n"), 2) << c.line;
-    EXPECT_NE(runner_->LastMessage().find(c.says), std::string::npos) << c.line << ": " << runner_->LastMessage();
+    EXPECT_EQ(game_.Runner().RunText(std::string(c.line) + "\n"), 2) << c.line;
+    EXPECT_NE(game_.Runner().LastMessage().find(c.says), std::string::npos) << c.line << ": " << game_.Runner().LastMessage();
   }
 }
 
@@ -111,7 +85,7 @@ TEST_F(AppScriptHooksTest, KillEndsTheProcessAtOnce) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    runner_->RunText("frames 2\nkill\nframes 1\n");
+    game_.Runner().RunText("frames 2\nkill\nframes 1\n");
     _exit(0);  // never reached
   }
   int status = 0;

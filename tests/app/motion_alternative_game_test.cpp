@@ -3,15 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "app/game_app.h"
-#include "app/game_script_host.h"
 #include "content/game_content.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
-#include "platform/script/script_runner.h"
-#include "platform/script/state_dump.h"
 #include "platform/ui/ui_event_system.h"
-#include "tests/platform/core/temp_folder.h"
+#include "tests/support/scripted_game.h"
 
 using namespace platform;
 
@@ -22,36 +18,12 @@ namespace {
 // shake the phone would.
 class MotionAlternativeGameTest : public ::testing::Test {
  protected:
-  MotionAlternativeGameTest() {
-    app::AppOptions options;
-    options.headless = true;
-    options.dataDir = data_.Path();
-    options.seed = 7;
-    app_ = std::make_unique<app::GameApp>(options);
-    host_ = std::make_unique<app::GameScriptHost>(*app_);
-    dump_ = std::make_unique<script::StateDump>(app_->Engine());
-    runner_ = std::make_unique<script::ScriptRunner>(app_->Engine(), *host_, *dump_);
-    runner_->OutputFolder(data_.Path());
-    content::AddGameScriptHooks(app_->Engine(), *dump_, *runner_);
-  }
-  ~MotionAlternativeGameTest() override {
-    runner_.reset();
-    dump_.reset();
-    host_.reset();
-    app_.reset();
-  }
 
-  void Run(const std::string& script) { ASSERT_EQ(runner_->RunText(script), 0) << runner_->LastMessage(); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) app_->AdvanceFrame();
-  }
+  void Run(const std::string& script) { game_.Run(script); }
+  void Frames(int n) { game_.Frames(n); }
   Input& In() { return *Input::Find(); }
 
-  testkit::TempFolder data_;
-  std::unique_ptr<app::GameApp> app_;
-  std::unique_ptr<app::GameScriptHost> host_;
-  std::unique_ptr<script::StateDump> dump_;
-  std::unique_ptr<script::ScriptRunner> runner_;
+  test_support::ScriptedGame game_{7};
 };
 
 TEST_F(MotionAlternativeGameTest, DragDrinksTheCupAndADoubleClickRefillsIt) {

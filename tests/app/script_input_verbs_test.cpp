@@ -5,21 +5,17 @@
 #include <memory>
 #include <string>
 
-#include "app/game_app.h"
-#include "app/game_script_host.h"
 #include "content/game_content.h"
 #include "gameplay/game_play.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
-#include "platform/script/script_runner.h"
-#include "platform/script/state_dump.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/ui_event_system.h"
-#include "tests/platform/core/temp_folder.h"
+#include "tests/support/scripted_game.h"
 
 using namespace platform;
 
@@ -28,35 +24,12 @@ namespace {
 // The whole game, headless, with the key and drag verbs a script drives it with.
 class ScriptInputVerbsTest : public ::testing::Test {
  protected:
-  ScriptInputVerbsTest() {
-    app::AppOptions options;
-    options.headless = true;
-    options.dataDir = data_.Path();
-    options.seed = 7;
-    app_ = std::make_unique<app::GameApp>(options);
-    host_ = std::make_unique<app::GameScriptHost>(*app_);
-    dump_ = std::make_unique<script::StateDump>(app_->Engine());
-    runner_ = std::make_unique<script::ScriptRunner>(app_->Engine(), *host_, *dump_);
-    runner_->OutputFolder(data_.Path());
-    content::AddGameScriptHooks(app_->Engine(), *dump_, *runner_);
-    app::AddScriptInputVerbs(*runner_, *host_);
-  }
-  ~ScriptInputVerbsTest() override {
-    runner_.reset();
-    dump_.reset();
-    host_.reset();
-    app_.reset();
-  }
 
-  void Run(const std::string& script) { ASSERT_EQ(runner_->RunText(script), 0) << runner_->LastMessage(); }
+  void Run(const std::string& script) { game_.Run(script); }
   Input& In() { return *Input::Find(); }
   GameObject* Find(const std::string& name) { return GameObject::Find(name); }
 
-  testkit::TempFolder data_;
-  std::unique_ptr<app::GameApp> app_;
-  std::unique_ptr<app::GameScriptHost> host_;
-  std::unique_ptr<script::StateDump> dump_;
-  std::unique_ptr<script::ScriptRunner> runner_;
+  test_support::ScriptedGame game_{7};
 };
 
 TEST_F(ScriptInputVerbsTest, BadArgumentsAreRefusedBeforeAnyLineRuns) {
@@ -75,11 +48,11 @@ TEST_F(ScriptInputVerbsTest, BadArgumentsAreRefusedBeforeAnyLineRuns) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    EXPECT_EQ(runner_->RunText(std::string("pref Touched int 1\n") + c.line + "\n"), 2);
-    EXPECT_NE(runner_->LastMessage().find("line 2"), std::string::npos) << runner_->LastMessage();
-    EXPECT_NE(runner_->LastMessage().find(c.says), std::string::npos) << runner_->LastMessage();
-    EXPECT_EQ(runner_->StepsRun(), 0u);
-    EXPECT_FALSE(app_->Engine().Store().HasKey("Touched"));
+    EXPECT_EQ(game_.Runner().RunText(std::string("pref Touched int 1\n") + c.line + "\n"), 2);
+    EXPECT_NE(game_.Runner().LastMessage().find("line 2"), std::string::npos) << game_.Runner().LastMessage();
+    EXPECT_NE(game_.Runner().LastMessage().find(c.says), std::string::npos) << game_.Runner().LastMessage();
+    EXPECT_EQ(game_.Runner().StepsRun(), 0u);
+    EXPECT_FALSE(game_.App().Engine().Store().HasKey("Touched"));
   }
 }
 

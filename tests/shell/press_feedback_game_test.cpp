@@ -9,17 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app/game_app.h"
-#include "app/game_script_host.h"
 #include "content/game_content.h"
 #include "core/prefab_id.h"
 #include "core/ui_controller.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
-#include "platform/script/script_runner.h"
-#include "platform/script/state_dump.h"
-#include "tests/platform/core/temp_folder.h"
+#include "tests/support/scripted_game.h"
 
 using namespace platform;
 
@@ -37,26 +33,8 @@ struct Press {
 
 class PressFeedbackGame : public ::testing::Test {
  protected:
-  PressFeedbackGame() {
-    app::AppOptions options;
-    options.headless = true;
-    options.dataDir = data_.Path();
-    options.seed = 7;
-    app_ = std::make_unique<app::GameApp>(options);
-    host_ = std::make_unique<app::GameScriptHost>(*app_);
-    dump_ = std::make_unique<script::StateDump>(app_->Engine());
-    runner_ = std::make_unique<script::ScriptRunner>(app_->Engine(), *host_, *dump_);
-    runner_->OutputFolder(data_.Path());
-    content::AddGameScriptHooks(app_->Engine(), *dump_, *runner_);
-  }
-  ~PressFeedbackGame() override {
-    runner_.reset();
-    dump_.reset();
-    host_.reset();
-    app_.reset();
-  }
 
-  void Run(const std::string& script) { ASSERT_EQ(runner_->RunText(script), 0) << runner_->LastMessage(); }
+  void Run(const std::string& script) { game_.Run(script); }
 
   // The game's first launch up to its home screen. The interstitials are
   // kept away: their pacing runs on the wall clock, so whether one covers a
@@ -74,7 +52,7 @@ ad gate off
   // The one object called `name` (or whose path ends with `/name`), shown or not.
   GameObject* Find(const std::string& name) {
     std::vector<GameObject*> found;
-    app_->Engine().ForEachRoot([&](GameObject& root) { Collect(root, name, found); });
+    game_.App().Engine().ForEachRoot([&](GameObject& root) { Collect(root, name, found); });
     // Pooled popups keep their hidden copies: prefer the one on screen.
     std::vector<GameObject*> shown;
     std::copy_if(found.begin(), found.end(), std::back_inserter(shown),
@@ -96,7 +74,7 @@ ad gate off
     float largest = 0;
     for (int i = 0; i < 30 && moved; ++i) {
       largest = std::max(largest, moved->GetTransform().LocalScale().x);
-      app_->AdvanceFrame();
+      game_.App().AdvanceFrame();
     }
     if (!press.leaves) {
       EXPECT_GT(largest, 1.06f) << press.bounces << " did not bounce";
@@ -113,11 +91,7 @@ ad gate off
     }
   }
 
-  testkit::TempFolder data_;
-  std::unique_ptr<app::GameApp> app_;
-  std::unique_ptr<app::GameScriptHost> host_;
-  std::unique_ptr<script::StateDump> dump_;
-  std::unique_ptr<script::ScriptRunner> runner_;
+  test_support::ScriptedGame game_{7};
 
  private:
   static void Collect(GameObject& o, const std::string& name, std::vector<GameObject*>& out) {
