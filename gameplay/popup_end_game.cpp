@@ -61,11 +61,16 @@ void PopupEndGame::AfterClose(platform::Handle<PopupEndGame> self) {
   if (!self) return;
   UIController::Instance().ClosePopup(self->Owner());
   AttributionHelper::LogEvent("af_inters_ad_eligible");
-  AdsControl::Instance().ShowInterstitial(&PopupEndGame::WaitForShake);
+  // The wait for a shake belongs to the drink that was emptied: a player who
+  // left while the interstitial was up, and began a new drink, must not find
+  // that new drink waiting for a shake (a shake would pour into it and make
+  // it drinkable half made).
+  AdsControl::Instance().ShowInterstitial([emptied = platform::Handle<GamePlay>(GamePlay::Live())] {
+    if (GamePlay* gamePlay = emptied.Get()) WaitForShake(*gamePlay);
+  });
 }
 
-void PopupEndGame::WaitForShake() {
-  GamePlay& gamePlay = GamePlay::Instance();
+void PopupEndGame::WaitForShake(GamePlay& gamePlay) {
   if (platform::GameObject* hint = gamePlay.ObjShakeText()) hint->SetActive(true);
   gamePlay.IsPour(false);
   gamePlay.IsShake(true);

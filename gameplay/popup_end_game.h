@@ -21,6 +21,8 @@
 
 namespace Scrips::V2 {
 
+class GamePlay;
+
 class PopupEndGame : public Scrips::GameManagement::Singleton<PopupEndGame> {
  public:
   static constexpr const char* kOpenClip = "AnimPopupEndGameOpen";
@@ -46,7 +48,7 @@ class PopupEndGame : public Scrips::GameManagement::Singleton<PopupEndGame> {
   // Returns false outside the drink-making scene.
   bool Show();
   static void AfterClose(platform::Handle<PopupEndGame> self);
-  static void WaitForShake();
+  static void WaitForShake(GamePlay& gamePlay);
   void CloseOnLeaving();
   bool _isClosing = false;
 };
