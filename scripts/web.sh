@@ -31,10 +31,12 @@ done
 
 # Bump when a flag below changes what a cached library holds.
 recipe=3
-# The game's worker threads (picture writes, art painting, the store's
-# checkpoints) need WebAssembly threads, which a browser gives only to a page
-# served cross-origin isolated; this server sends those headers.
-threads=${FIZZMUG_WEB_THREADS:-1}
+# Without threads by default, so that any static host can serve the page: the
+# picture writes, the store's checkpoints and the art painting run on the main
+# loop. FIZZMUG_WEB_THREADS=1 builds with WebAssembly threads, which a browser
+# gives only to a page served cross-origin isolated (serve.py then sends the
+# headers).
+threads=${FIZZMUG_WEB_THREADS:-0}
 jobs=$(nproc 2>/dev/null || echo 2)
 [ "$jobs" -gt 8 ] && jobs=8
 
@@ -180,7 +182,7 @@ fi
 
 # --- the game ---------------------------------------------------------------
 out="$root/build/web"
-[ "$threads" = 1 ] || out="$root/build/web-nothreads"
+[ "$threads" = 1 ] && out="$root/build/web-threads"
 emcmake cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=Release -DFIZZMUG_BUILD_TESTS=OFF \
   -DFIZZMUG_BUILD_BENCH=OFF -DFIZZMUG_WEB_DEPS="$prefix" -DFIZZMUG_WEB_THREADS="$threads" \
   -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null 2>&1 ||

@@ -127,12 +127,21 @@
         FS.mkdir(scriptDir);
         FS.mkdir(outDir);
         FS.chdir(outDir);  // relative dump and screenshot paths land here
-        // The last dump the script wrote is the one the test reads back.
+        // The last dump the script wrote is the one the test reads back:
+        // written in place, or under a temporary name and then renamed.
+        const isDump = (path) => typeof path === 'string' && path.startsWith(outDir + '/') && path.endsWith('.json');
         const close = FS.close;
         FS.close = function (stream) {
           const path = stream && stream.path;
           const result = close.apply(this, arguments);
-          if (path && path.startsWith(outDir + '/') && path.endsWith('.json')) lastDump = path;
+          if (isDump(path)) lastDump = path;
+          return result;
+        };
+        const rename = FS.rename;
+        FS.rename = function (from, to) {
+          const result = rename.apply(this, arguments);
+          const full = to && !to.startsWith('/') ? FS.cwd() + '/' + to : to;
+          if (isDump(full)) lastDump = full;
           return result;
         };
         addRunDependency('fizzmug-script');
