@@ -46,7 +46,7 @@ say() { echo "web.sh: $*" >&2; }
 
 # --- packages ---------------------------------------------------------------
 packages=(emscripten node-acorn tcl dpkg-dev cmake make python3 nlohmann-json3-dev libstb-dev fonts-dejavu-core
-          chromium)
+          chromium ccache)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -183,7 +183,12 @@ fi
 # --- the game ---------------------------------------------------------------
 out="$root/build/web"
 [ "$threads" = 1 ] && out="$root/build/web-threads"
+out=${FIZZMUG_WEB_BUILD_DIR:-$out}
+# The compiler's results are kept beside the libraries, by content: a fresh
+# clone (CI) recompiles only what changed since the cache last saw it.
+export CCACHE_DIR="$cache/ccache" CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-2G} CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 emcmake cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=Release -DFIZZMUG_BUILD_TESTS=OFF \
+  -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
   -DFIZZMUG_BUILD_BENCH=OFF -DFIZZMUG_WEB_DEPS="$prefix" -DFIZZMUG_WEB_THREADS="$threads" \
   -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null 2>&1 ||
   { say "configuring the web build failed: see $out/CMakeFiles/CMakeError.log"; exit 1; }
