@@ -32,6 +32,9 @@
     throw new Error('fizzmug: a script is a NAME.fizz file beside the page, not ' + scriptName);
   }
   if (scriptOk) args.push('--headless', '--script', scriptDir + '/' + scriptName);
+  // ?autoplay plays the game's own autoplay run headless and prints its
+  // figures (frame times) to the console, as the desktop's --autoplay does.
+  else if (params.has('autoplay')) args.push('--headless', '--autoplay');
   let lastDump = null;
 
   // The canvas keeps the game's shape and fills as much of the screen as it can.

@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   game->Engine().AddSystem(std::make_unique<WorkerCallsPump>());
 #endif
   game->Engine().AddSystem(std::make_unique<web::StorageSync>(game->Engine().Files().Path()));
-  if (!parsed.options.scriptFile.empty()) {
+  if (!parsed.options.scriptFile.empty() || parsed.options.autoplay) {
     // A script plays on the virtual clock in one go (the page waits; tests
     // only), then the page reports how it ended and the game stays on screen.
     const int code = game->Run();
