@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
   app::ParsedOptions parsed = app::ParseOptions(argc, argv);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "fizzmug: %s\n", parsed.error.c_str());
+    // The page reports it as a script's end would, not by waiting forever.
+    EM_ASM({ if (Module.onScriptFinished) Module.onScriptFinished($0); }, 2);
     return 2;
   }
   // Lives as long as the page: the browser calls Frame until the tab closes.

@@ -67,6 +67,18 @@ test('a launch reaches the home screen and a drink starts', async () => {
   await page.close();
 });
 
+// The largest seed there is (a 32-bit long cannot hold it) plays; a seed
+// that is no number ends the page with the game's exit code instead of
+// leaving it waiting.
+test('the command line from the address: every seed, and a bad one reported', async () => {
+  const page = await browser.newPage();
+  const { code, why } = await playScript(page, 'launch_to_home_and_a_drink.fizz', 4294967295);
+  assert.equal(code, 0, why);
+  const bad = await playScript(page, 'launch_to_home_and_a_drink.fizz', 'abc');
+  assert.equal(bad.code, 2);
+  await page.close();
+});
+
 test('a whole drink with a refill', async () => {
   const page = await browser.newPage();
   const { code, why } = await playScript(page, 'whole_drink.fizz');
