@@ -42,19 +42,20 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
       return true;
     };
     // A whole number from 0 to `most`; a larger one would wrap where it is stored.
-    auto number = [&](long& out, long most = INT_MAX) {
+    // long long: a 32-bit long (WebAssembly) holds no UINT_MAX.
+    auto number = [&](long long& out, long long most = INT_MAX) {
       std::string text;
       if (!value(text)) return false;
       char* end = nullptr;
       errno = 0;
-      out = std::strtol(text.c_str(), &end, 10);
+      out = std::strtoll(text.c_str(), &end, 10);
       if (text.empty() || *end != '\0' || out < 0 || out > most || errno == ERANGE) {
         parsed.error = std::string(arg) + " needs a whole number, not '" + text + "'";
         return false;
       }
       return true;
     };
-    long n = 0;
+    long long n = 0;
     if (arg == "--version") o.version = true;
     else if (arg == "--help" || arg == "-h") o.help = true;
     else if (arg == "--headless") o.headless = true;

@@ -159,10 +159,13 @@ void GameApp::AdvanceFrame() {
     return;
   }
   PumpWindowEvents();
-  // A window keeps to the frame rate even where the swap does not wait.
   const uint64_t frequency = SDL_GetPerformanceFrequency();
+#if !defined(__EMSCRIPTEN__)
+  // A window keeps to the frame rate even where the swap does not wait. In a
+  // browser the page's animation frame paces the loop: a wait here would spin.
   const double elapsed = double(SDL_GetPerformanceCounter() - lastCounter_) / double(frequency);
   if (elapsed < step) SDL_Delay(static_cast<uint32_t>((step - elapsed) * 1000));
+#endif
   const uint64_t now = SDL_GetPerformanceCounter();
   const double delta = double(now - lastCounter_) / double(frequency);
   lastCounter_ = now;

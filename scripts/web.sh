@@ -7,6 +7,8 @@
 #   bash scripts/web.sh --port N      serve on port N (default: a free one)
 #   bash scripts/web.sh --test        build, then play the browser tests in
 #                                     headless Chromium (tests/web/browser)
+#   bash scripts/web.sh --bench       build, then print the figures of the web
+#                                     section of docs/PERFORMANCE.md
 #
 # Debian's emscripten cannot fetch its own ports (SDL2, zlib, ...), so the
 # libraries come from Debian's source packages, built once with emcmake into a
@@ -18,11 +20,13 @@ root=$(pwd)
 
 build_only=0
 run_tests=0
+run_bench=0
 port=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --build-only) build_only=1 ;;
     --test) run_tests=1 ;;
+    --bench) run_bench=1 ;;
     --port) port="$2"; shift ;;
     *) echo "web.sh: unknown option $1" >&2; exit 2 ;;
   esac
@@ -31,10 +35,12 @@ done
 
 # Bump when a flag below changes what a cached library holds.
 recipe=3
-# The game's worker threads (picture writes, art painting, the store's
-# checkpoints) need WebAssembly threads, which a browser gives only to a page
-# served cross-origin isolated; this server sends those headers.
-threads=${FIZZMUG_WEB_THREADS:-1}
+# Without threads by default, so that any static host can serve the page: the
+# picture writes, the store's checkpoints and the art painting run on the main
+# loop. FIZZMUG_WEB_THREADS=1 builds with WebAssembly threads, which a browser
+# gives only to a page served cross-origin isolated (serve.py then sends the
+# headers).
+threads=${FIZZMUG_WEB_THREADS:-0}
 jobs=$(nproc 2>/dev/null || echo 2)
 [ "$jobs" -gt 8 ] && jobs=8
 
@@ -44,7 +50,7 @@ say() { echo "web.sh: $*" >&2; }
 
 # --- packages ---------------------------------------------------------------
 packages=(emscripten node-acorn tcl dpkg-dev cmake make python3 nlohmann-json3-dev libstb-dev fonts-dejavu-core
-          chromium)
+          chromium ccache)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -180,15 +186,20 @@ fi
 
 # --- the game ---------------------------------------------------------------
 out="$root/build/web"
-[ "$threads" = 1 ] || out="$root/build/web-nothreads"
+[ "$threads" = 1 ] && out="$root/build/web-threads"
+out=${FIZZMUG_WEB_BUILD_DIR:-$out}
+# The compiler's results are kept beside the libraries, by content: a fresh
+# clone (CI) recompiles only what changed since the cache last saw it.
+export CCACHE_DIR="$cache/ccache" CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-2G} CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 emcmake cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=Release -DFIZZMUG_BUILD_TESTS=OFF \
+  -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
   -DFIZZMUG_BUILD_BENCH=OFF -DFIZZMUG_WEB_DEPS="$prefix" -DFIZZMUG_WEB_THREADS="$threads" \
   -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null 2>&1 ||
   { say "configuring the web build failed: see $out/CMakeFiles/CMakeError.log"; exit 1; }
 cmake --build "$out" -j"$jobs" --target fizzmug_web_site >&2  # stdout: only the folder
 site="$out/site"
 
-if [ $run_tests -eq 1 ]; then
+if [ $run_tests -eq 1 ] || [ $run_bench -eq 1 ]; then
   # The tests' own copy of the site, with the scripts beside the page: the
   # desktop's end-to-end scripts and the browser's own.
   test_site="$out/test-site"
@@ -205,8 +216,21 @@ if [ $run_tests -eq 1 ]; then
     cp "$root/tests/web/browser/package.json" "$node_dir/"
     (cd "$node_dir" && npm install --no-audit --no-fund --silent >/dev/null)
   fi
-  NODE_PATH="$node_dir/node_modules" FIZZMUG_WEB_SITE="$test_site" FIZZMUG_WEB_ISOLATE="$threads" \
-    exec node --test "$root"/tests/web/browser/*.test.cjs
+  if [ $run_tests -eq 1 ]; then
+    NODE_PATH="$node_dir/node_modules" FIZZMUG_WEB_SITE="$test_site" FIZZMUG_WEB_ISOLATE="$threads" \
+      exec node --test "$root"/tests/web/browser/*.test.cjs
+  fi
+  # The figures of docs/PERFORMANCE.md's web section: the physics step as
+  # WebAssembly under Node.js and natively, the same program on both sides,
+  # then the page's own figures in Chromium.
+  cmake --build "$out" -j"$jobs" --target fizzmug_physics_step >&2
+  native="$root/build/ci"
+  [ -d "$native" ] || cmake --preset ci >/dev/null
+  cmake --build "$native" -j"$jobs" --target web_physics_step >&2
+  # This emscripten's runtime takes Node.js's fetch for a browser's.
+  echo "physics step, WebAssembly: $(node --no-experimental-fetch "$out/web/fizzmug_physics_step.js")"
+  echo "physics step, native:      $("$native/tests/web/web_physics_step")"
+  NODE_PATH="$node_dir/node_modules" FIZZMUG_WEB_SITE="$test_site" exec node "$root/web/bench/page_figures.cjs"
 fi
 if [ $build_only -eq 1 ]; then
   echo "$site"

@@ -32,6 +32,9 @@
     throw new Error('fizzmug: a script is a NAME.fizz file beside the page, not ' + scriptName);
   }
   if (scriptOk) args.push('--headless', '--script', scriptDir + '/' + scriptName);
+  // ?autoplay plays the game's own autoplay run headless and prints its
+  // figures (frame times) to the console, as the desktop's --autoplay does.
+  else if (params.has('autoplay')) args.push('--headless', '--autoplay');
   let lastDump = null;
 
   // The canvas keeps the game's shape and fills as much of the screen as it can.
@@ -127,12 +130,21 @@
         FS.mkdir(scriptDir);
         FS.mkdir(outDir);
         FS.chdir(outDir);  // relative dump and screenshot paths land here
-        // The last dump the script wrote is the one the test reads back.
+        // The last dump the script wrote is the one the test reads back:
+        // written in place, or under a temporary name and then renamed.
+        const isDump = (path) => typeof path === 'string' && path.startsWith(outDir + '/') && path.endsWith('.json');
         const close = FS.close;
         FS.close = function (stream) {
           const path = stream && stream.path;
           const result = close.apply(this, arguments);
-          if (path && path.startsWith(outDir + '/') && path.endsWith('.json')) lastDump = path;
+          if (isDump(path)) lastDump = path;
+          return result;
+        };
+        const rename = FS.rename;
+        FS.rename = function (from, to) {
+          const result = rename.apply(this, arguments);
+          const full = to && !to.startsWith('/') ? FS.cwd() + '/' + to : to;
+          if (isDump(full)) lastDump = full;
           return result;
         };
         addRunDependency('fizzmug-script');

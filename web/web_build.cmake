@@ -4,7 +4,7 @@
 # web/compat. Included by the top-level CMakeLists.txt before any package is
 # looked for.
 set(FIZZMUG_WEB_DEPS "" CACHE PATH "Where scripts/web.sh installed the web build's libraries")
-option(FIZZMUG_WEB_THREADS "WebAssembly threads (the page must be served cross-origin isolated)" ON)
+option(FIZZMUG_WEB_THREADS "WebAssembly threads (the page must then be served cross-origin isolated)" OFF)
 if(NOT FIZZMUG_WEB_DEPS OR NOT EXISTS ${FIZZMUG_WEB_DEPS}/lib)
   message(FATAL_ERROR "The web build needs FIZZMUG_WEB_DEPS: build it with scripts/web.sh")
 endif()

@@ -28,7 +28,22 @@ class WorkerCallsPump : public platform::System {
   void FrameBegin() override { emscripten_main_thread_process_queued_calls(); }
 };
 
-void Frame(void* game) { static_cast<app::GameApp*>(game)->AdvanceFrame(); }
+// Called on every animation frame of the page. A screen faster than the
+// game's frame rate (a 120 Hz phone) skips the animation frames that come
+// early, so the game keeps its own rate without waiting in a frame; the
+// slack takes the jitter of the browser's timestamps.
+void Frame(void* game) {
+  auto& app = *static_cast<app::GameApp*>(game);
+  static double last = 0;
+  const double now = emscripten_get_now();
+  const double stepMs = 1000.0 / app.Engine().GetTime().TargetFrameRate();
+  constexpr double kSlackMs = 2.0;
+  if (last != 0 && now - last < stepMs - kSlackMs) return;
+  // Counted from when the frame was due, so a 90 Hz screen still gives 60;
+  // after a pause (a hidden tab) it starts afresh.
+  last = (last == 0 || now - last > 2 * stepMs) ? now : last + stepMs;
+  app.AdvanceFrame();
+}
 
 }  // namespace
 
@@ -43,6 +58,8 @@ int main(int argc, char** argv) {
   app::ParsedOptions parsed = app::ParseOptions(argc, argv);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "fizzmug: %s\n", parsed.error.c_str());
+    // The page reports it as a script's end would, not by waiting forever.
+    EM_ASM({ if (Module.onScriptFinished) Module.onScriptFinished($0); }, 2);
     return 2;
   }
   // Lives as long as the page: the browser calls Frame until the tab closes.
@@ -52,7 +69,7 @@ int main(int argc, char** argv) {
   game->Engine().AddSystem(std::make_unique<WorkerCallsPump>());
 #endif
   game->Engine().AddSystem(std::make_unique<web::StorageSync>(game->Engine().Files().Path()));
-  if (!parsed.options.scriptFile.empty()) {
+  if (!parsed.options.scriptFile.empty() || parsed.options.autoplay) {
     // A script plays on the virtual clock in one go (the page waits; tests
     // only), then the page reports how it ended and the game stays on screen.
     const int code = game->Run();

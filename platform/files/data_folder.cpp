@@ -16,6 +16,9 @@ DataFolder::DataFolder(std::string path) : path_(std::move(path)) {
   fs::create_directories(path_, ec);
   if (ec) Log::Error("files: cannot create data folder ", path_, ": ", ec.message());
   RemoveUnfinishedWrites();
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  return;  // no threads: Pump runs the jobs
+#endif
   worker_ = std::thread([this] { WorkerLoop(); });
 }
 
@@ -45,7 +48,9 @@ DataFolder::~DataFolder() {
     stopping_ = true;
   }
   wake_.notify_all();
-  worker_.join();
+  if (worker_.joinable()) worker_.join();
+  for (auto& job : queued_)  // no threads: what is queued is still written, as the worker would
+    if (job.work) job.work();
 }
 
 bool DataFolder::IsSafeName(const std::string& name) {
@@ -212,6 +217,18 @@ void DataFolder::WorkerLoop() {
 }
 
 void DataFolder::Pump() {
+  if (!worker_.joinable()) {
+    std::deque<Job> queued;
+    {
+      std::lock_guard lock(mutex_);
+      queued.swap(queued_);
+    }
+    for (auto& job : queued) {
+      if (job.work) job.work();
+      std::lock_guard lock(mutex_);
+      finished_.push_back(std::move(job));
+    }
+  }
   std::deque<Job> ready;
   {
     std::lock_guard lock(mutex_);
@@ -222,6 +239,10 @@ void DataFolder::Pump() {
 }
 
 void DataFolder::Drain() {
+  if (!worker_.joinable()) {
+    while (PendingReads() > 0) Pump();
+    return;
+  }
   {
     std::unique_lock lock(mutex_);
     wake_.wait(lock, [&] { return queued_.empty() && inFlight_ == 0; });

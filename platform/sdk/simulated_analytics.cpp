@@ -19,6 +19,14 @@ bool IsServiceName(const std::string& name) {
                      [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
 }
 
+// The service needs somewhere to keep its queue; without a data folder it cannot work.
+DependencyStatus CheckStatus(const std::string& folder, bool available) {
+  std::error_code ec;
+  return !std::filesystem::is_directory(folder, ec) ? DependencyStatus::UnavailableMissing
+         : available                                ? DependencyStatus::Available
+                                                    : DependencyStatus::UnavailableOther;
+}
+
 }  // namespace
 
 SimulatedAnalytics::SimulatedAnalytics(Engine& engine, Options options)
@@ -41,18 +49,19 @@ void SimulatedAnalytics::CheckAndFixDependenciesAsync(DependencyCheckDone done) 
   const double due = engine_.GetTime().RealTimeSinceStart() + std::max(0.0, options_.checkSeconds);
   const std::string folder = engine_.Files().Path();
   const bool available = options_.dependenciesAvailable;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  (void)folder;
+  (void)available;
+  waiting_.push_back({due, std::move(done)});
+  return;
+#endif
   std::thread worker([this, due, folder, available, done = std::move(done)] {
     {
       std::unique_lock lock(mutex_);
       clockMoved_.wait(lock, [&] { return stopping_ || realTimeSeen_ + 1e-9 >= due; });
       if (stopping_) return;  // shutting down: nobody is waiting for the answer
     }
-    // The service needs somewhere to keep its queue; without a data folder it cannot work.
-    std::error_code ec;
-    DependencyStatus status = !std::filesystem::is_directory(folder, ec) ? DependencyStatus::UnavailableMissing
-                              : available                                ? DependencyStatus::Available
-                                                                         : DependencyStatus::UnavailableOther;
-    if (done) done(status);
+    if (done) done(CheckStatus(folder, available));
   });
   checks_.push_back({due, std::move(worker)});
 }
@@ -63,6 +72,19 @@ void SimulatedAnalytics::Pump() {
     realTimeSeen_ = engine_.GetTime().RealTimeSinceStart();
   }
   clockMoved_.notify_all();
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // Taken out first: an answer may ask for another check.
+  const double seen = realTimeSeen_;
+  std::vector<WaitingCheck> due;
+  std::erase_if(waiting_, [&](WaitingCheck& c) {
+    if (c.due > seen + 1e-9) return false;
+    due.push_back(std::move(c));
+    return true;
+  });
+  const std::string folder = engine_.Files().Path();
+  for (auto& c : due)
+    if (c.done) c.done(CheckStatus(folder, options_.dependenciesAvailable));
+#endif
 }
 
 void SimulatedAnalytics::JoinFinishedChecks() {
@@ -77,6 +99,9 @@ void SimulatedAnalytics::JoinFinishedChecks() {
 }
 
 size_t SimulatedAnalytics::ChecksRunning() const {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  return waiting_.size();
+#endif
   return static_cast<size_t>(
       std::count_if(checks_.begin(), checks_.end(), [](const Check& c) { return c.thread.joinable(); }));
 }

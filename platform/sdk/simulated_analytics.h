@@ -7,7 +7,8 @@
 // The dependency check runs on a worker thread, like the real one. It waits
 // there until the engine's real time has passed the configured delay (the
 // frame loop tells it, so the virtual clock decides, not the wall clock),
-// then reports the configured status from that thread.
+// then reports the configured status from that thread. A web build without
+// threads answers from Pump instead, on the same clock.
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -74,6 +75,14 @@ class SimulatedAnalytics final : public AnalyticsService {
   double realTimeSeen_ = 0;
   bool stopping_ = false;
   std::vector<Check> checks_;  // main thread only
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // A web page without threads: Pump answers each check once its time is due.
+  struct WaitingCheck {
+    double due;
+    DependencyCheckDone done;
+  };
+  std::vector<WaitingCheck> waiting_;
+#endif
 };
 
 }  // namespace platform::sdk

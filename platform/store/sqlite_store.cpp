@@ -83,8 +83,11 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, int busy
     store->LoadReadOnly(/*databaseFileOnly=*/false);
     return store;
   }
+#if !(defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__))
+  // A web build without threads keeps SQLite's own checkpoints: its folder is in memory, so they are cheap.
   store->checkpointer_ = std::make_unique<WalCheckpointer>(path);
   sqlite3_wal_hook(store->db_, &SqliteStore::OnWalCommit, store.get());  // replaces the built-in checkpoints
+#endif
   return store;
 }
 

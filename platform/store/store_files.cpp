@@ -20,11 +20,18 @@ bool Present(const std::string& path) {
 // A rename that fails with EEXIST instead of replacing what is there. Where
 // the file system cannot rename that way, a hard link does the same job.
 int RenameNoReplace(const std::string& from, const std::string& to) {
+#if defined(__EMSCRIPTEN__)
+  // The browser's file system is this page's alone (nothing else renames in
+  // it meanwhile) and has neither that rename nor hard links.
+  if (Present(to)) return EEXIST;
+  return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+#else
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS) return errno;
   if (link(from.c_str(), to.c_str()) != 0) return errno;
   if (unlink(from.c_str()) != 0) return errno;
   return 0;
+#endif
 }
 
 }  // namespace

@@ -17,9 +17,9 @@ let server, base, browser;
 
 before(async () => {
   assert.ok(site, 'FIZZMUG_WEB_SITE names the built site');
-  // The build without threads is served as any static host would, without
-  // cross-origin isolation.
-  const isolation = process.env.FIZZMUG_WEB_ISOLATE === '0' ? ['--no-isolation'] : [];
+  // Served as any static host would, without cross-origin isolation, unless
+  // the build has threads (FIZZMUG_WEB_ISOLATE=1).
+  const isolation = process.env.FIZZMUG_WEB_ISOLATE === '1' ? [] : ['--no-isolation'];
   server = spawn('python3', [path.join(root, 'web', 'serve.py'), '--folder', site, '--port', '0', ...isolation],
                  { stdio: ['ignore', 'pipe', 'inherit'] });
   base = await new Promise((resolve, reject) => {
@@ -47,6 +47,7 @@ after(async () => {
 async function playScript(page, name, seed = 1) {
   const problems = [], messages = [];
   page.on('pageerror', (e) => problems.push(e.message));
+  if (process.env.FIZZMUG_WEB_VERBOSE) page.on('console', (m) => console.error('page:', m.text()));
   page.on('console', (m) => { if (/^script |^\[(warn|error)\]/.test(m.text())) messages.push(m.text()); });
   await page.goto(`${base}index.html?script=${name}&seed=${seed}`);
   await page.waitForFunction(() => document.title.startsWith('fizzmug exit'), null, { timeout: 120000 });
@@ -63,6 +64,18 @@ test('a launch reaches the home screen and a drink starts', async () => {
   assert.equal(dump.scene, 'Home_halo');  // the script's last dump, back home after the drink
   const picture = Buffer.from(await page.evaluate(() => window.fizzmugReadFile('launch_03_home.png')), 'base64');
   assert.equal(picture.subarray(1, 4).toString(), 'PNG');
+  await page.close();
+});
+
+// The largest seed there is (a 32-bit long cannot hold it) plays; a seed
+// that is no number ends the page with the game's exit code instead of
+// leaving it waiting.
+test('the command line from the address: every seed, and a bad one reported', async () => {
+  const page = await browser.newPage();
+  const { code, why } = await playScript(page, 'launch_to_home_and_a_drink.fizz', 4294967295);
+  assert.equal(code, 0, why);
+  const bad = await playScript(page, 'launch_to_home_and_a_drink.fizz', 'abc');
+  assert.equal(bad.code, 2);
   await page.close();
 });
 
