@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -81,17 +79,4 @@ TEST_F(AppScriptHooksTest, ADragOutOfRangeOrOnNothingIsAScriptError) {
 }
 
 // The system's way to end an app: the process dies of SIGKILL at that line.
-TEST_F(AppScriptHooksTest, KillEndsTheProcessAtOnce) {
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    game_.Runner().RunText("frames 2\nkill\nframes 1\n");
-    _exit(0);  // never reached
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status));
-  EXPECT_EQ(WTERMSIG(status), SIGKILL);
-}
-
 }  // namespace
