@@ -352,13 +352,6 @@ bool UiEventSystem::PointerUp(Vec2 screen, int pointerId) {
 }
 
 std::optional<Vec2> UiEventSystem::PressPoint(const GameObject& control, std::string* why) {
-  auto fail = [why](std::string reason) -> std::optional<Vec2> {
-    if (why) *why = std::move(reason);
-    return std::nullopt;
-  };
-  if (!control.ActiveInHierarchy()) return fail("'" + control.Name() + "' is not active");
-  const RectTransform* rt = control.GetComponent<RectTransform>();
-  if (!rt || !rt->RootCanvas()) return fail("'" + control.Name() + "' is not on a canvas");
   UpdateLayout();
   return ReachPoint(control, why);
 }
