@@ -4,6 +4,7 @@
 
 #include "ads/gdpr_script.h"
 #include "ads/resume_ads.h"
+#include "collection/save_data.h"
 #include "content/gameplay/record_keeper.h"
 #include "content/home/home_art.h"
 #include "content/ui_kit.h"
@@ -246,7 +247,10 @@ void BuildLaunchServices() {
 void RegisterHomeScene(platform::Engine& engine) {
   engine.Scenes().Register(kHomeSceneName, [](platform::Scene&) {
     BuildGameConfig();
-    RecordKeeper();  // before the collection can copy a saved cup into it
+    // Made before the collection can copy a saved cup into it. The home
+    // screen holds no drink: one left by any way but Home (a scene switched
+    // from outside) leaves neither its record nor its unsaved picture behind.
+    RecordKeeper().ClearData();
     BuildUiController();
     BuildLaunchServices();
     BuildWorld();

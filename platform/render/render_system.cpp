@@ -226,9 +226,7 @@ Image RenderSystem::CaptureScreen(int scale, int channels) {
 bool RenderSystem::Screenshot(const std::string& path, int scale) {
   const Image image = CaptureScreen(scale, 3);
   if (image.Empty()) return false;
-  if (!WritePngFile(path, image)) return false;
-  Log::Info("render: screenshot ", image.width, "x", image.height, " written to ", path);
-  return true;
+  return WritePngFile(path, image);
 }
 
 Image RenderSystem::CaptureCamera(Camera& camera, int width, int height, int channels) {

@@ -259,6 +259,7 @@ void ScriptRunner::AddBuiltInVerbs() {
     bool drawn = true;
     std::string why = WriteOutputFile(path, [&](const std::string& temp) { return drawn = host_.Screenshot(temp); });
     if (!why.empty()) return drawn ? "screenshot: " + why : "cannot write screenshot " + c.args[0];
+    Log::Info("screenshot written to ", path);
     return "";
   });
   AddVerb({"dump", 1, 1, "dump FILE.json"}, [this](const Command& c) -> std::string {
