@@ -35,6 +35,13 @@ void PopupEndGame::CloseOnLeaving() {
   UIController::Instance().ClosePopup(Owner());
 }
 
+// Home closes the popup through its event; a drink screen left any other way
+// (a scene switched from outside) must not leave it standing over the home
+// screen, where its Again button has nothing to do.
+void PopupEndGame::Update() {
+  if (!_isClosing && platform::Engine::Current().ActiveSceneName() != GamePlay::kSceneName) CloseOnLeaving();
+}
+
 void PopupEndGame::Start() {
   if (!Show()) return;
   if (platform::ui::Button* again = _btnAgain.Get())

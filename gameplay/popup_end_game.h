@@ -43,6 +43,7 @@ class PopupEndGame : public Scrips::GameManagement::Singleton<PopupEndGame> {
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;
+  void Update() override;
 
  private:
   // Returns false outside the drink-making scene.
