@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "collection/collection_mode.h"
+#include "core/game_random.h"
 #include "core/object_pooling.h"
 #include "core/prefab_manager.h"
 #include "gameplay/game_play.h"
-#include "gameplay/game_random.h"
 #include "gameplay/sticker_decoration.h"
 #include "gameplay/water_color.h"
 #include "platform/core/crash_point.h"

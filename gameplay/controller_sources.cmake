@@ -2,7 +2,6 @@ list(APPEND GAMEPLAY_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/game_play.cpp
   ${CMAKE_CURRENT_LIST_DIR}/button_option.cpp
   ${CMAKE_CURRENT_LIST_DIR}/item.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/first_open_time.cpp
   ${CMAKE_CURRENT_LIST_DIR}/item_button.cpp
   ${CMAKE_CURRENT_LIST_DIR}/item_panel_builder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/group_button_cup.cpp

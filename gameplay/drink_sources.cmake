@@ -1,7 +1,6 @@
 # Toppings, stickers, the fill check and shake, the end-of-drink popup and
 # tilt-to-drink.
 list(APPEND GAMEPLAY_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/game_random.cpp
   ${CMAKE_CURRENT_LIST_DIR}/device_acceleration.cpp
   ${CMAKE_CURRENT_LIST_DIR}/decoration_panel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/topping_panel.cpp

@@ -4,7 +4,7 @@
 
 #include "collection/collection_mode.h"
 #include "core/event_dispatcher_extension.h"
-#include "gameplay/game_random.h"
+#include "core/game_random.h"
 #include "platform/core/game_object.h"
 
 namespace Scrips::V2 {

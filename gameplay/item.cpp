@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gameplay/first_open_time.h"
+#include "core/first_open_time.h"
 #include "platform/core/engine.h"
 
 namespace Scrips::V2 {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "gameplay/game_random.h"
+#include "core/game_random.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/render/particle_effect.h"

@@ -1,6 +1,6 @@
 #include "gameplay/script_water_done.h"
 
-#include "gameplay/game_random.h"
+#include "core/game_random.h"
 
 namespace Scrips::V2 {
 

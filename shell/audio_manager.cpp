@@ -1,7 +1,7 @@
 #include "shell/audio_manager.h"
 
+#include "core/game_random.h"
 #include "core/player_prefs_save.h"
-#include "gameplay/game_random.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/log/log.h"

@@ -1,7 +1,7 @@
 #include "shell/button_animation.h"
 
+#include "core/game_random.h"
 #include "core/player_prefs_save.h"
-#include "gameplay/game_random.h"
 #include "platform/core/game_object.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"

@@ -1,6 +1,6 @@
 #include "content/gameplay/drink_topping_piece.h"
 
-#include "gameplay/game_random.h"
+#include "core/game_random.h"
 #include "platform/physics/rigidbody2d.h"
 
 namespace content {

@@ -12,9 +12,9 @@
 
 #include "content/gameplay/drink_content.h"
 #include "core/event_dispatcher_extension.h"
+#include "core/game_random.h"
 #include "core/player_prefs_save.h"
 #include "gameplay/game_play.h"
-#include "gameplay/game_random.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"

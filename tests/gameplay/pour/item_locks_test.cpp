@@ -5,9 +5,9 @@
 #include <string>
 
 #include "collection/save_data.h"
+#include "core/first_open_time.h"
 #include "gameplay/button_cup.h"
 #include "gameplay/button_water.h"
-#include "gameplay/first_open_time.h"
 #include "gameplay/item.h"
 #include "gameplay_scene_test.h"
 #include "platform/core/engine.h"

@@ -1,4 +1,4 @@
-#include "gameplay/game_random.h"
+#include "core/game_random.h"
 
 #include <random>
 

@@ -1,4 +1,4 @@
-#include "gameplay/first_open_time.h"
+#include "core/first_open_time.h"
 
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
