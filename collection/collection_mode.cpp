@@ -6,7 +6,6 @@
 #include "collection/save_data.h"
 #include "core/prefab_id.h"
 #include "core/prefab_manager.h"
-#include "core/ui_controller.h"
 #include "gameplay/sticker_decoration.h"
 #include "gameplay/water_color.h"
 #include "platform/core/engine.h"
@@ -15,6 +14,7 @@
 #include "platform/log/log.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
+#include "shell/ui_controller.h"
 
 namespace Scrips::V2 {
 

@@ -1,9 +1,9 @@
 #include "content/game_content.h"
 
 #include "content/classic/classic_content.h"
+#include "content/collection/collection_content.h"
 #include "content/device_feedback.h"
 #include "content/empty_scene.h"
-#include "content/collection/collection_content.h"
 #include "content/gameplay/drink_dump.h"
 #include "content/gameplay/gameplay_content.h"
 #include "content/home/home_content.h"
@@ -11,11 +11,11 @@
 #include "content/screen_dump.h"
 #include "content/shell/services_content.h"
 #include "content/showcase_scene.h"
-#include "core/ui_controller.h"
 #include "platform/core/engine.h"
 #include "platform/script/script_runner.h"
 #include "platform/script/state_dump.h"
 #include "platform/settings/settings.h"
+#include "shell/ui_controller.h"
 
 namespace content {
 

@@ -3,7 +3,6 @@
 #include "content/ui_kit.h"
 #include "core/event_dispatcher.h"
 #include "core/object_pooling.h"
-#include "core/ui_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/shape_renderer.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
+#include "shell/ui_controller.h"
 
 using namespace platform;
 namespace kit = content::ui_kit;

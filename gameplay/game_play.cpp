@@ -10,7 +10,7 @@
 #include "core/object_pooling.h"
 #include "core/player_prefs_save.h"
 #include "core/prefab_manager.h"
-#include "core/ui_controller.h"
+#include "shell/ui_controller.h"
 #include "gameplay/check_win.h"
 #include "gameplay/group_button_cup.h"
 #include "gameplay/rotate.h"

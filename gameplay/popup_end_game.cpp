@@ -6,13 +6,13 @@
 #include "core/event_dispatcher_extension.h"
 #include "core/game_random.h"
 #include "core/player_prefs_save.h"
-#include "core/ui_controller.h"
 #include "gameplay/game_play.h"
 #include "gameplay/shake_detection.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/physics2d.h"
 #include "platform/tween/tween.h"
+#include "shell/ui_controller.h"
 
 namespace Scrips::V2 {
 

@@ -5,13 +5,13 @@
 #include "collection/collection_mode.h"
 #include "collection/save_data.h"
 #include "core/prefab_id.h"
-#include "core/ui_controller.h"
 #include "gameplay/device_acceleration.h"
 #include "gameplay/game_play.h"
 #include "platform/core/engine.h"
 #include "platform/physics/physics2d.h"
 #include "platform/tween/tween.h"
 #include "shell/audio_manager.h"
+#include "shell/ui_controller.h"
 
 namespace Scrips::V2 {
 

@@ -10,7 +10,6 @@
 #include "core/first_open_time.h"
 #include "core/game_config.h"
 #include "core/player_prefs_save.h"
-#include "core/ui_controller.h"
 #include "core/util.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/button.h"
 #include "shell/audio_manager.h"
 #include "shell/loading_manager.h"
+#include "shell/ui_controller.h"
 
 namespace {
 

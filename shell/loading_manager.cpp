@@ -7,7 +7,6 @@
 #include "analytics/remote_config_control.h"
 #include "core/event_dispatcher.h"
 #include "core/player_prefs_save.h"
-#include "core/ui_controller.h"
 #include "core/util.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -15,6 +14,7 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_tween.h"
+#include "shell/ui_controller.h"
 #include "shell/ui_no_internet.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include "ads/ads_control.h"
 #include "analytics/attribution_helper.h"
 #include "core/player_prefs_save.h"
-#include "core/ui_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "shell/audio_manager.h"
 #include "shell/toggle_button.h"
+#include "shell/ui_controller.h"
 
 namespace Scrips::V2::Popup {
 

@@ -34,7 +34,6 @@
 #include "content/gameplay/gameplay_content.h"
 #include "core/player_prefs_save.h"
 #include "core/prefab_id.h"
-#include "core/ui_controller.h"
 #include "gameplay/game_play.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -47,6 +46,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_event_system.h"
+#include "shell/ui_controller.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "content/gameplay/record_keeper.h"
 #include "content/shell/services_content.h"
 #include "content/ui_kit.h"
-#include "core/ui_controller.h"
 #include "gameplay/button_option.h"
 #include "gameplay/game_play.h"
 #include "gameplay/water_color.h"
@@ -24,10 +23,10 @@
 #include "platform/render/particle_effect.h"
 #include "platform/render/sprite_registry.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/ui/graphic.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/paged_panel_control.h"
@@ -37,6 +36,7 @@
 #include "shell/hand_tilt_view.h"
 #include "shell/message_spawner.h"
 #include "shell/scale_canvas.h"
+#include "shell/ui_controller.h"
 
 namespace content::gameplay {
 

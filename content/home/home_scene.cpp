@@ -9,7 +9,6 @@
 #include "content/home/home_art.h"
 #include "content/ui_kit.h"
 #include "core/game_config.h"
-#include "core/ui_controller.h"
 #include "notifications/notification_helper.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -26,6 +25,7 @@
 #include "shell/homemanager.h"
 #include "shell/loading_manager.h"
 #include "shell/screen_size.h"
+#include "shell/ui_controller.h"
 #include "shell/ui_no_internet.h"
 
 namespace content::home {

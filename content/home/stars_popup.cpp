@@ -1,8 +1,8 @@
 #include "content/home/stars_popup.h"
 
 #include "core/player_prefs_save.h"
-#include "core/ui_controller.h"
 #include "platform/log/log.h"
+#include "shell/ui_controller.h"
 
 void StarsPopup::OnStarTapped(int stars) {
   lastStars_ = stars < 1 ? 1 : stars > kStars ? kStars : stars;

@@ -8,7 +8,6 @@
 #include "ads/app_open_ad_manager.h"
 #include "ads/gdpr_script.h"
 #include "content/home/home_content.h"
-#include "core/ui_controller.h"
 #include "notifications/notification_helper.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "shell/loading_manager.h"
+#include "shell/ui_controller.h"
 #include "shell/ui_no_internet.h"
 
 namespace content {

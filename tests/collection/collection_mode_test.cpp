@@ -12,13 +12,13 @@
 #include "collection/save_data.h"
 #include "content/collection/collection_content.h"
 #include "core/prefab_id.h"
-#include "core/ui_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/render/png_codec.h"
 #include "platform/render/texture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "shell/ui_controller.h"
 #include "tests/platform/core/log_capture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/ui_controller.h"
+#include "shell/ui_controller.h"
 
 #include <gtest/gtest.h>
 

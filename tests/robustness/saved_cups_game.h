@@ -16,11 +16,11 @@
 #include "collection/save_data.h"
 #include "content/collection/collection_content.h"
 #include "core/prefab_id.h"
-#include "core/ui_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/render/image.h"
 #include "platform/store/sqlite_store.h"
+#include "shell/ui_controller.h"
 
 namespace robustness_testing {
 

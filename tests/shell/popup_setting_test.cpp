@@ -6,7 +6,6 @@
 #include "ads/ads_control.h"
 #include "content/shell/services_content.h"
 #include "core/player_prefs_save.h"
-#include "core/ui_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/button.h"
 #include "shell/audio_manager.h"
 #include "shell/toggle_button.h"
+#include "shell/ui_controller.h"
 
 namespace {
 

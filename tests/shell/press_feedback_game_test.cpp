@@ -11,10 +11,10 @@
 
 #include "content/game_content.h"
 #include "core/prefab_id.h"
-#include "core/ui_controller.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "shell/ui_controller.h"
 #include "tests/support/scripted_game.h"
 
 using namespace platform;

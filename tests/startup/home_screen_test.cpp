@@ -11,7 +11,6 @@
 #include "core/event_dispatcher.h"
 #include "core/game_config.h"
 #include "core/player_prefs_save.h"
-#include "core/ui_controller.h"
 #include "core/util.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/button.h"
 #include "shell/cup_demo.h"
 #include "shell/loading_manager.h"
+#include "shell/ui_controller.h"
 #include "tests/startup/launch_fixture.h"
 
 using namespace platform;

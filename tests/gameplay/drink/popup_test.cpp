@@ -4,12 +4,12 @@
 
 #include "content/gameplay/drink_popup_template.h"
 #include "core/object_pooling.h"
-#include "core/ui_controller.h"
 #include "drink_scene.h"
 #include "gameplay/popup_end_game.h"
 #include "gameplay/shake_detection.h"
 #include "platform/render/animation.h"
 #include "platform/ui/label.h"
+#include "shell/ui_controller.h"
 
 namespace drink_test {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "collection/collection_mode.h"
 #include "collection/save_data.h"
-#include "core/ui_controller.h"
 #include "drink_scene.h"
 #include "gameplay/rotate.h"
+#include "shell/ui_controller.h"
 
 namespace drink_test {
 namespace {

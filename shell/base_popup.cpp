@@ -1,4 +1,4 @@
-#include "core/base_popup.h"
+#include "shell/base_popup.h"
 
 #include "platform/core/game_object.h"
 
