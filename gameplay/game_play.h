@@ -30,7 +30,6 @@
 #include "core/event_param.h"
 #include "core/prefab_id.h"
 #include "core/singleton.h"
-#include "platform/core/local_clock.h"
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
 
@@ -73,9 +72,6 @@ class GamePlay : public Scrips::GameManagement::Singleton<GamePlay> {
 
   // --- plain state ------------------------------------------------------------
   bool isDonePress = false;
-  // When the last toast message was shown (the feedback widgets keep their
-  // one-second gate here).
-  platform::LocalDateTime LastMessageDisplayTime{1, 1, 1, 0, 0, 0};
   bool isShow = false;
 
   // --- properties ---------------------------------------------------------------

@@ -1,47 +1,18 @@
 #include "shell/message_editor.h"
 
-#include "gameplay/game_play.h"
-#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/render/animation.h"
 #include "platform/ui/label.h"
-
-namespace {
-
-// The gate's time has whole seconds only, so on its own two messages half a
-// second apart across a second boundary would both show. When the stored
-// time is the one this gate wrote and the clock has run on normally, the
-// engine's real time tells the fraction.
-struct LastWrite {
-  bool set = false;
-  platform::LocalDateTime written;
-  double realTime = 0;
-};
-LastWrite lastWrite;
-
-bool SecondHasPassed(const platform::LocalDateTime& last, const platform::LocalDateTime& now, double realNow) {
-  const int64_t whole = now.ToSerialSeconds() - last.ToSerialSeconds();
-  if (lastWrite.set && lastWrite.written == last && whole >= 0 && whole <= 2 && realNow >= lastWrite.realTime)
-    return realNow - lastWrite.realTime >= 1.0;
-  return whole >= 1;
-}
-
-}  // namespace
+#include "shell/message_gate.h"
 
 void MessageEditor::Awake() { animator_ = GetComponent<platform::Animation>(); }
 
 void MessageEditor::ChangeMessText(const std::string& text) {
-  platform::Engine& engine = platform::Engine::Current();
-  Scrips::V2::GamePlay& gamePlay = Scrips::V2::GamePlay::Instance();
-  const platform::LocalDateTime now = engine.Clock().Now();
-  const double realNow = engine.GetTime().RealTimeSinceStart();
-  if (!SecondHasPassed(gamePlay.LastMessageDisplayTime, now, realNow)) {
+  if (!MessageGate::Instance().Pass()) {
     platform::GameObject::Destroy(Owner());
     return;
   }
   if (platform::ui::Label* label = _textMess.Get()) label->Text(text);
-  gamePlay.LastMessageDisplayTime = now;
-  lastWrite = {true, now, realNow};
   if (platform::Animation* animation = animator_.Get()) {
     animation->Enabled(true);
     animation->Play();

@@ -3,10 +3,8 @@
 // while its animation plays and goes away when the animation ends or the
 // copy becomes inactive.
 //
-// The one-second gate: a message asked for less than a second after the
-// last one shown is dropped (its copy destroyed at once). The time of the
-// last message is the gameplay controller's LastMessageDisplayTime, so the
-// gate is shared by every spawner.
+// A message that the one-second gate (shell/message_gate.h) drops has its
+// copy destroyed at once.
 #include <string>
 
 #include "platform/core/component.h"

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "content/shell/services_content.h"
-#include "gameplay/game_play.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/label.h"
 #include "shell/message_editor.h"
+#include "shell/message_gate.h"
 #include "tests/platform/core/log_capture.h"
 
 namespace {
@@ -72,7 +72,7 @@ TEST_F(Messages, TheGateIsSharedByEverySpawner) {
 TEST_F(Messages, AMessageShowsItsTextAndGoesWhenItsAnimationEnds) {
   spawner->SpawnMessage("UNLOCK AFTER 2M");
   EXPECT_EQ(Shown(), (std::vector<std::string>{"UNLOCK AFTER 2M"}));
-  EXPECT_EQ(Scrips::V2::GamePlay::Instance().LastMessageDisplayTime, engine.Clock().Now());
+  EXPECT_EQ(MessageGate::Instance().LastMessageDisplayTime, engine.Clock().Now());
   engine.RunSeconds(1.0);
   EXPECT_EQ(Shown().size(), 1u);
   engine.RunSeconds(1.0);
