@@ -2,6 +2,7 @@
 #include <cmath>
 #include <exception>
 
+#include "ads/ad_notice_board.h"
 #include "ads/ads_manager.h"
 #include "analytics/attribution_helper.h"
 #include "core/util.h"
@@ -11,7 +12,6 @@
 #include "platform/log/log.h"
 #include "platform/sdk/mediation_sdk.h"
 #include "platform/sdk/sdk_services.h"
-#include "shell/message_spawner.h"
 
 namespace sdk = platform::sdk;
 
@@ -108,8 +108,8 @@ void AdsManager::ShowRewardVideo(Continuation actionDone, Continuation actionFai
       return;
     }
     Run(actionFail);
-    if (MessageSpawner* spawner = MessageSpawner::Instance())
-      spawner->SpawnMessage(kNotReady);
+    if (AdNoticeBoard* board = AdNoticeBoard::Live())
+      board->SpawnMessage(kNotReady);
     else
       ShowMessageNOTCONFIG(kNotReady);
     if (!Util::isInternetConection()) ShowMessageNOTCONFIG(kNoInternet);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "ads/ad_notice_board.h"
 #include "analytics/analytics_helper.h"
 #include "analytics/attribution_helper.h"
 #include "analytics/remote_config_control.h"
@@ -15,7 +16,6 @@
 #include "platform/sdk/sdk_services.h"
 #include "platform/sdk/sdk_setting_keys.h"
 #include "platform/settings/settings.h"
-#include "shell/message_spawner.h"
 
 namespace sdk = platform::sdk;
 
@@ -93,8 +93,8 @@ void MediationHelper::showRewardedVideo(Callback callback) {
     AnalyticsHelper::LogEvent("show_Rewarded_Video");
     return;
   }
-  if (MessageSpawner* spawner = MessageSpawner::Instance())
-    spawner->SpawnMessage(kNotReady);
+  if (AdNoticeBoard* board = AdNoticeBoard::Live())
+    board->SpawnMessage(kNotReady);
   else
     ShowMessage(kNotReady);
 }

@@ -6,7 +6,9 @@
 #include "shell/message_editor.h"
 
 void MessageSpawner::Awake() {
-  if (!_ins.Get()) _ins = this;
+  if (_ins.Get()) return;
+  _ins = this;
+  Provide(*this, *this);
 }
 
 void MessageSpawner::SpawnMessage(const std::string& text) {

@@ -5,13 +5,15 @@
 // (see MessageEditor).
 //
 // The first spawner created is the registered one, until it is destroyed;
-// a later one is not destroyed, only left unregistered.
+// a later one is not destroyed, only left unregistered. The registered one
+// is also the ads' notice board.
 #include <string>
 
+#include "ads/ad_notice_board.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 
-class MessageSpawner : public platform::Component {
+class MessageSpawner : public platform::Component, public AdNoticeBoard {
  public:
   // The registered spawner, or nullptr (never makes one).
   static MessageSpawner* Instance() { return _ins.Get(); }
@@ -19,7 +21,7 @@ class MessageSpawner : public platform::Component {
   // Resources path of the message template (it carries a MessageEditor); empty: none.
   std::string _messageEditor;
 
-  void SpawnMessage(const std::string& text);
+  void SpawnMessage(const std::string& text) override;
 
   void Awake() override;
 
