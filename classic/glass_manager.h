@@ -9,6 +9,7 @@
 // renderers (the glass behind and in front of the liquid).
 #include <vector>
 
+#include "gameplay/glass_registry.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 
@@ -19,7 +20,7 @@ class SpriteRenderer;
 
 class ColorController;
 
-class GlassManager : public platform::Component {
+class GlassManager : public platform::Component, public GlassRegistry {
  public:
   using ObjectList = std::vector<platform::Handle<platform::GameObject>>;
   using RendererList = std::vector<platform::Handle<platform::SpriteRenderer>>;
@@ -34,8 +35,8 @@ class GlassManager : public platform::Component {
   platform::Handle<platform::GameObject> buoycancyCurrent;
   float scale = 1;  // x scale of the current glass
 
-  ObjectList& GlassList() { return glassList; }
-  ObjectList& BuoycancyEffectObj() { return buoycancyEffectObj; }
+  ObjectList& GlassList() override { return glassList; }
+  ObjectList& BuoycancyEffectObj() override { return buoycancyEffectObj; }
 
   // The interface's hue tint follows glass `coc`, which is then shown.
   void Init(int coc);
@@ -48,7 +49,10 @@ class GlassManager : public platform::Component {
   void SetMagnitudeBuocyan(float flow);
   void SetActiveBuocyan(bool active);
 
-  void Awake() override { s_instance = this; }
+  void Awake() override {
+    s_instance = this;
+    Provide(*this, *this);
+  }
 
  private:
   static inline platform::Handle<GlassManager> s_instance;

@@ -1,11 +1,11 @@
 #include "gameplay/group_button_cup.h"
 
-#include "classic/glass_manager.h"
 #include "core/player_prefs_save.h"
 #include "core/prefab_manager.h"
 #include "gameplay/buoyancy_cup.h"
 #include "gameplay/button_cup.h"
 #include "gameplay/game_play.h"
+#include "gameplay/glass_registry.h"
 #include "gameplay/item_panel_builder.h"
 #include "platform/core/game_object.h"
 #include "platform/log/log.h"
@@ -18,7 +18,7 @@ namespace Scrips::V2 {
 
 void RegisterWithGlassRegistry(platform::GameObject* cupBody) {
   if (!cupBody) return;
-  GlassManager* registry = GlassManager::Instance();
+  GlassRegistry* registry = GlassRegistry::Live();
   auto* link = cupBody->GetComponent<BuoyancyCup>();
   if (!registry || !link) {
     platform::Log::Warn("cups: '", cupBody->Name(), "' not registered (", registry ? "no buoyancy link" : "no glass registry",
