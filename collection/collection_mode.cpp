@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "collection/button_collection.h"
+#include "collection/drink_being_made.h"
 #include "collection/save_data.h"
 #include "core/prefab_id.h"
 #include "core/prefab_manager.h"
-#include "gameplay/sticker_decoration.h"
-#include "gameplay/water_color.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/resources.h"
@@ -182,9 +181,11 @@ void CollectionMode::Spawn(platform::GameObject* transCup, platform::GameObject*
     platform::Log::Warn("collection: no cup body '", name, "' for saved cup ", _id);
   platform::Handle<platform::GameObject> spawn(transTopping);
   platform::tween::DelayedCall(kPourBackDelay, [spawn] {
-    if (auto* t = spawn.Get()) WaterColor::Instance().RefillWater(t, 0);
+    if (auto* t = spawn.Get())
+      if (DrinkBeingMade* drink = DrinkBeingMade::Live()) drink->PourBack(t);
   });
-  if (saved && !saved->listStickers.empty()) StickerDecoration::Instance().AddStickerFromInfoCup(saved->listStickers);
+  if (saved && !saved->listStickers.empty())
+    if (DrinkBeingMade* drink = DrinkBeingMade::Live()) drink->PutBackStickers(saved->listStickers);
 }
 
 void CollectionMode::HandleClose() {

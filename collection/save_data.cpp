@@ -8,12 +8,10 @@
 #include <string_view>
 
 #include "collection/collection_mode.h"
+#include "collection/drink_being_made.h"
 #include "core/game_random.h"
 #include "core/object_pooling.h"
 #include "core/prefab_manager.h"
-#include "gameplay/game_play.h"
-#include "gameplay/sticker_decoration.h"
-#include "gameplay/water_color.h"
 #include "platform/core/crash_point.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -234,12 +232,8 @@ void SaveData::SaveToppingLoadData(const std::string& name) { infoCup.listToppin
 void SaveData::SaveStickerLoadData(const std::string& name) { infoCup.listStickers.push_back(name); }
 
 void SaveData::SaveSticker() {
-  const auto& places = StickerDecoration::Instance().GrStickers();
-  for (const auto& place : places) {
-    platform::SpriteRenderer* renderer = place.Get();
-    if (!renderer || !renderer->HasImage()) break;
-    infoCup.listStickers.push_back(renderer->GetSprite()->name);
-  }
+  if (DrinkBeingMade* drink = DrinkBeingMade::Live())
+    for (std::string& name : drink->StickerNames()) infoCup.listStickers.push_back(std::move(name));
 }
 
 void SaveData::RecalculateAmountWater() {
@@ -361,8 +355,8 @@ void SaveData::WritePicture(const std::string& name, platform::Image picture, pl
 }
 
 void SaveData::SaveToppingsInGame(bool isSave) {
-  GamePlay* gamePlay = GamePlay::Live();
-  platform::GameObject* holder = gamePlay ? gamePlay->TransToppingDrop() : nullptr;
+  DrinkBeingMade* drink = DrinkBeingMade::Live();
+  platform::GameObject* holder = drink ? drink->TransToppingDrop() : nullptr;
   // Pieces already pooled (after a Remove or a change of cup) are not in the
   // cup any more; queuing them again would hand one piece out twice.
   std::vector<platform::GameObject*> pieces;
@@ -443,8 +437,8 @@ int SaveData::GetDropUsed(int i) const {
 void SaveData::GetToppings(platform::GameObject* transSpawn) {
   // The pieces of the last refill are still in the glass: they go back to
   // the pool and come down again, so every refill holds the one set.
-  GamePlay* gamePlay = GamePlay::Live();
-  if (gamePlay) ReturnToppingsToPool(gamePlay->TransToppingDrop());
+  DrinkBeingMade* drink = DrinkBeingMade::Live();
+  if (drink) ReturnToppingsToPool(drink->TransToppingDrop());
   if (CollectionMode::Instance().IsCollection() && listToppings.empty()) {
     for (const std::string& entry : infoCup.listToppings) {
       if (platform::Template* source = PrefabManager::Instance().SpawnCollection(entry))
@@ -453,8 +447,7 @@ void SaveData::GetToppings(platform::GameObject* transSpawn) {
   }
   // The re-drop belongs to the drink-making scene; a detached keeper cannot
   // run routines of its own.
-  platform::Component* runner = gamePlay;
-  if (!runner) runner = this;
+  platform::Component* runner = drink ? &drink->ScreenComponent() : this;
   runner->StartRoutine(DelaySpawnTopping(platform::Handle<SaveData>(this), platform::Handle<platform::GameObject>(transSpawn)));
 }
 
@@ -467,8 +460,8 @@ platform::Routine SaveData::DelaySpawnTopping(platform::Handle<SaveData> self,
     const float x = GameRandom::Range(p.x - kReleaseSpread, p.x + kReleaseSpread);
     if (platform::GameObject* piece = ObjectPooling::Instance().GetObject(source)) {
       piece->GetTransform().Position({x, p.y, 0});
-      GamePlay* gamePlay = GamePlay::Live();
-      platform::GameObject* holder = gamePlay ? gamePlay->TransToppingDrop() : nullptr;
+      DrinkBeingMade* drink = DrinkBeingMade::Live();
+      platform::GameObject* holder = drink ? drink->TransToppingDrop() : nullptr;
       if (AudioManager* audio = AudioManager::Instance()) audio->PlayToppingSound();
       if (holder)
         piece->SetParent(holder, true);
@@ -477,14 +470,17 @@ platform::Routine SaveData::DelaySpawnTopping(platform::Handle<SaveData> self,
     }
     co_await platform::WaitSeconds{kDropPause};
   }
+  DrinkBeingMade* drink = DrinkBeingMade::Live();
+  if (!drink) co_return;
   // Only the drink screen that poured the glass back may drink it: a player
   // who left meanwhile and began a new drink must not find it drinkable (and
-  // saved half made) when the delay runs out.
-  platform::tween::DelayedCall(kDrinkAgainDelay, [pourer = platform::Handle<GamePlay>(GamePlay::Live())] {
-    if (GamePlay* g = pourer.Get()) g->IsPour(true);
+  // saved half made) when the delay runs out. The screen is alive while its
+  // component is.
+  platform::Handle<platform::Component> pourer(&drink->ScreenComponent());
+  platform::tween::DelayedCall(kDrinkAgainDelay, [pourer, drink] {
+    if (pourer.Get()) drink->IsPour(true);
   });
-  if (GamePlay* g = GamePlay::Live()) g->IsSpawn(false);
-  WaterColor::Instance().PileMoveOut();
+  drink->ToppingsDown();
 }
 
 std::optional<SaveData::InfoCup> SaveData::LoadInfoCups(int index) {

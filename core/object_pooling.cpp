@@ -1,6 +1,7 @@
 #include "core/object_pooling.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 #include "platform/log/log.h"
 
 platform::GameObject* ObjectPooling::GetObject(platform::Template* source) {
@@ -54,4 +55,14 @@ void ObjectPooling::ClearQueue(const std::string& name) { objectsPool.erase(name
 size_t ObjectPooling::QueuedCount(const std::string& name) const {
   auto it = objectsPool.find(name);
   return it == objectsPool.end() ? 0 : it->second.size();
+}
+
+void ReturnToppingsToPool(platform::GameObject* holder) {
+  if (!holder) return;
+  // Pieces already in the pool stay where they were returned; queuing them
+  // again would hand one piece out twice.
+  std::vector<platform::GameObject*> active;
+  for (size_t i = 0; i < holder->ChildCount(); ++i)
+    if (platform::GameObject* child = holder->Child(i); child->ActiveSelf()) active.push_back(child);
+  for (platform::GameObject* piece : active) ObjectPooling::Instance().ReturnGameObject(piece);
 }

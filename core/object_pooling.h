@@ -42,3 +42,7 @@ class ObjectPooling : public Scrips::GameManagement::Singleton<ObjectPooling> {
 
   std::map<std::string, std::deque<platform::Handle<platform::GameObject>>> objectsPool;
 };
+
+// Returns the topping pieces in a cup (the active children of `holder`) to
+// the pool.
+void ReturnToppingsToPool(platform::GameObject* holder);

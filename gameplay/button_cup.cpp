@@ -3,6 +3,7 @@
 #include "ads/ads_control.h"
 #include "analytics/attribution_helper.h"
 #include "collection/save_data.h"
+#include "core/object_pooling.h"
 #include "core/player_prefs_save.h"
 #include "gameplay/game_play.h"
 #include "gameplay/group_button_cup.h"

@@ -10,10 +10,10 @@
 #include "core/object_pooling.h"
 #include "core/player_prefs_save.h"
 #include "core/prefab_manager.h"
-#include "shell/ui_controller.h"
 #include "gameplay/check_win.h"
 #include "gameplay/group_button_cup.h"
 #include "gameplay/rotate.h"
+#include "gameplay/sticker_decoration.h"
 #include "gameplay/water_color.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -23,6 +23,7 @@
 #include "platform/log/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_effect.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/graphic.h"  // button.h needs it complete
 #include "platform/ui/button.h"
@@ -32,6 +33,7 @@
 #include "platform/ui/ui_tween.h"
 #include "shell/audio_manager.h"
 #include "shell/guild.h"
+#include "shell/ui_controller.h"
 
 namespace Scrips::V2 {
 
@@ -107,7 +109,29 @@ void GamePlay::BtnFinish(platform::ui::Button* b) { btnFinish = b; }
 void GamePlay::Awake() {
   Singleton::Awake();
   s_live = this;
+  Provide(*this, *this);
   InstallLiquidHooks();
+}
+
+std::vector<std::string> GamePlay::StickerNames() const {
+  std::vector<std::string> names;
+  for (const auto& place : StickerDecoration::Instance().GrStickers()) {
+    platform::SpriteRenderer* renderer = place.Get();
+    if (!renderer || !renderer->HasImage()) break;
+    names.push_back(renderer->GetSprite()->name);
+  }
+  return names;
+}
+
+void GamePlay::ToppingsDown() {
+  IsSpawn(false);
+  WaterColor::Instance().PileMoveOut();
+}
+
+void GamePlay::PourBack(platform::GameObject* spawn) { WaterColor::Instance().RefillWater(spawn, 0); }
+
+void GamePlay::PutBackStickers(const std::vector<std::string>& names) {
+  StickerDecoration::Instance().AddStickerFromInfoCup(names);
 }
 
 void GamePlay::InstallLiquidHooks() {
@@ -434,16 +458,6 @@ std::vector<std::string> GamePlay::PanelNames() const {
   for (int i = 0; i < panels->PanelCount(); ++i)
     if (platform::GameObject* panel = panels->Panel(i)) names.push_back(panel->Name());
   return names;
-}
-
-void ReturnToppingsToPool(platform::GameObject* holder) {
-  if (!holder) return;
-  // Pieces already in the pool stay where they were returned; queuing them
-  // again would hand one piece out twice.
-  std::vector<platform::GameObject*> active;
-  for (size_t i = 0; i < holder->ChildCount(); ++i)
-    if (platform::GameObject* child = holder->Child(i); child->ActiveSelf()) active.push_back(child);
-  for (platform::GameObject* piece : active) ObjectPooling::Instance().ReturnGameObject(piece);
 }
 
 }  // namespace Scrips::V2

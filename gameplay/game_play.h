@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "collection/drink_being_made.h"
 #include "core/event_param.h"
 #include "core/prefab_id.h"
 #include "core/singleton.h"
@@ -46,7 +47,7 @@ class RectTransform;
 
 namespace Scrips::V2 {
 
-class GamePlay : public Scrips::GameManagement::Singleton<GamePlay> {
+class GamePlay : public Scrips::GameManagement::Singleton<GamePlay>, public DrinkBeingMade {
  public:
   static constexpr const char* kSceneName = "GamePlay";
   static constexpr const char* kHomeSceneName = "Home_halo";
@@ -86,7 +87,7 @@ class GamePlay : public Scrips::GameManagement::Singleton<GamePlay> {
   bool IsHandDown() const { return _isHandDown; }
   void IsHandDown(bool v) { _isHandDown = v; }
   bool IsPour() const { return _isPour; }
-  void IsPour(bool v) { _isPour = v; }
+  void IsPour(bool v) override { _isPour = v; }
   bool IsShake() const { return _isShake; }
   void IsShake(bool v) { _isShake = v; }
   bool IsSpawn() const { return _isSpawn; }
@@ -109,7 +110,7 @@ class GamePlay : public Scrips::GameManagement::Singleton<GamePlay> {
   void TransCupSpawn(platform::GameObject* o);
   platform::GameObject* TransToppingSpawn() const;
   void TransToppingSpawn(platform::GameObject* o);
-  platform::GameObject* TransToppingDrop() const;
+  platform::GameObject* TransToppingDrop() const override;
   void TransToppingDrop(platform::GameObject* o);
   platform::ui::Button* BtnDone() const;
   void BtnDone(platform::ui::Button* b);
@@ -117,6 +118,14 @@ class GamePlay : public Scrips::GameManagement::Singleton<GamePlay> {
   void BtnRemove(platform::ui::Button* b);
   platform::ui::Button* BtnFinish() const;
   void BtnFinish(platform::ui::Button* b);
+
+  // --- what the cup record and the collection ask of the screen ----------------
+  // (collection/drink_being_made.h; the controller provides it from its Awake)
+  platform::Component& ScreenComponent() override { return *this; }
+  std::vector<std::string> StickerNames() const override;
+  void ToppingsDown() override;
+  void PourBack(platform::GameObject* spawn) override;
+  void PutBackStickers(const std::vector<std::string>& names) override;
 
   // --- operations ---------------------------------------------------------------
   // Appends a panel made from "UIPrefabs/GroupButton/" + id; a missing
@@ -186,9 +195,5 @@ class GamePlay : public Scrips::GameManagement::Singleton<GamePlay> {
 
   static inline platform::Handle<GamePlay> s_live;
 };
-
-// Returns the topping pieces in the cup (the active children of `holder`)
-// to the object pool.
-void ReturnToppingsToPool(platform::GameObject* holder);
 
 }  // namespace Scrips::V2
