@@ -1,1 +1,0 @@
-// Anchors the game library; the game folders add their sources to it.

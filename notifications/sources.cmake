@@ -1,3 +1,0 @@
-list(APPEND NOTIFICATIONS_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/notification_helper.cpp
-)
