@@ -1,0 +1,3 @@
+#include "platform/log/log.h"
+
+#include "core/util.h"

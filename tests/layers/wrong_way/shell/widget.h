@@ -1,0 +1,4 @@
+#pragma once
+#include "core/singleton.h"
+#include "gameplay/game_play.h"
+#include "version.h"
