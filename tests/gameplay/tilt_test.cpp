@@ -5,7 +5,7 @@
 #include "collection/collection_mode.h"
 #include "collection/save_data.h"
 #include "core/ui_controller.h"
-#include "drink_scene.h"
+#include "tests/support/drink_scene.h"
 #include "gameplay/rotate.h"
 
 namespace drink_test {

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "core/object_pooling.h"
-#include "drink_scene.h"
+#include "tests/support/drink_scene.h"
 #include "gameplay/delete_particles.h"
 #include "gameplay/item_trigger.h"
 #include "gameplay/raycast_ice.h"

@@ -5,7 +5,7 @@
 #include "content/gameplay/drink_popup_template.h"
 #include "core/object_pooling.h"
 #include "core/ui_controller.h"
-#include "drink_scene.h"
+#include "tests/support/drink_scene.h"
 #include "gameplay/popup_end_game.h"
 #include "gameplay/shake_detection.h"
 #include "platform/render/animation.h"

@@ -11,7 +11,7 @@
 #include "platform/core/game_object.h"
 #include "platform/sdk/fake_attribution.h"
 #include "platform/sdk/fake_mediation_sdk.h"
-#include "tests/startup/launch_fixture.h"
+#include "tests/support/launch_fixture.h"
 
 using namespace platform;
 

@@ -9,7 +9,7 @@
 #include "platform/core/game_object.h"
 #include "platform/sdk/fake_consent_service.h"
 #include "platform/sdk/fake_mobile_ads_sdk.h"
-#include "tests/startup/launch_fixture.h"
+#include "tests/support/launch_fixture.h"
 
 using namespace platform;
 

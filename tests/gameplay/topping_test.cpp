@@ -2,10 +2,10 @@
 // locks and the tutorial hand.
 #include <algorithm>
 
-#include "../../core/log_capture.h"
+#include "tests/core/log_capture.h"
 #include "collection/save_data.h"
 #include "core/event_dispatcher.h"
-#include "drink_scene.h"
+#include "tests/support/drink_scene.h"
 #include "gameplay/button_topping.h"
 #include "gameplay/topping_panel.h"
 #include "platform/core/resources.h"

@@ -21,7 +21,7 @@
 #include "platform/ui/button.h"
 #include "shell/cup_demo.h"
 #include "shell/loading_manager.h"
-#include "tests/startup/launch_fixture.h"
+#include "tests/support/launch_fixture.h"
 
 using namespace platform;
 

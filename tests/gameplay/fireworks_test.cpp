@@ -1,7 +1,7 @@
 // The celebration fireworks: a volley flies to its targets, explodes there,
 // and the next volley goes up four seconds after the last explosion.
 #include "content/gameplay/drink_firework_templates.h"
-#include "drink_scene.h"
+#include "tests/support/drink_scene.h"
 #include "gameplay/particle_controller.h"
 #include "platform/core/resources.h"
 

@@ -2,7 +2,7 @@
 // clear and the sixth sticker, and the sticker panel's tutorial hand.
 #include "collection/save_data.h"
 #include "core/event_dispatcher.h"
-#include "drink_scene.h"
+#include "tests/support/drink_scene.h"
 #include "gameplay/button_sticker.h"
 #include "gameplay/group_button_sticker.h"
 #include "gameplay/sticker_decoration.h"

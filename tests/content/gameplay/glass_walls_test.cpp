@@ -7,7 +7,7 @@
 #include "content/gameplay/cup_shapes.h"
 #include "content/gameplay/gameplay_catalogue.h"
 #include "content/gameplay/gameplay_content.h"
-#include "drink_scene.h"
+#include "tests/support/drink_scene.h"
 #include "platform/physics/circle_collider2d.h"
 #include "platform/physics/physics2d.h"
 #include "platform/physics/rigidbody2d.h"

@@ -3,7 +3,7 @@
 
 #include "collection/collection_mode.h"
 #include "core/event_dispatcher.h"
-#include "drink_scene.h"
+#include "tests/support/drink_scene.h"
 #include "gameplay/effect_text.h"
 #include "platform/render/animation.h"
 #include "platform/render/sprite_registry.h"

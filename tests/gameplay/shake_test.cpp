@@ -1,6 +1,6 @@
 // Shaking to refill: the threshold, one fire per arming, what the refill does.
 #include "collection/save_data.h"
-#include "drink_scene.h"
+#include "tests/support/drink_scene.h"
 #include "gameplay/rotate.h"
 #include "gameplay/shake_detection.h"
 #include "gameplay/water_color.h"

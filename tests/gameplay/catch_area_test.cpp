@@ -1,6 +1,6 @@
 // The refill catch areas: which touches shorten a drop's life and when the
 // pour's emitted-drop counter starts again.
-#include "drink_scene.h"
+#include "tests/support/drink_scene.h"
 #include "gameplay/collision_water.h"
 #include "gameplay/water_color.h"
 #include "platform/liquid/drop_spawner.h"

@@ -1,7 +1,7 @@
 // The fill check at the fill line: once per arming, the Finish button, the
 // tutorial hand; with real drops and with other objects.
 #include "core/event_dispatcher.h"
-#include "drink_scene.h"
+#include "tests/support/drink_scene.h"
 #include "gameplay/check_win.h"
 #include "platform/liquid/drop_spawner.h"
 #include "platform/liquid/liquid_drop.h"

@@ -17,7 +17,7 @@
 #include "platform/ui/canvas_group.h"
 #include "shell/loading_manager.h"
 #include "shell/ui_no_internet.h"
-#include "tests/startup/launch_fixture.h"
+#include "tests/support/launch_fixture.h"
 
 using namespace platform;
 

@@ -1,4 +1,4 @@
-#include "tests/startup/launch_fixture.h"
+#include "tests/support/launch_fixture.h"
 
 #include <algorithm>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "platform/sdk/fake_attribution.h"
 #include "platform/sdk/fake_mobile_ads_sdk.h"
 #include "platform/settings/settings.h"
-#include "tests/startup/launch_fixture.h"
+#include "tests/support/launch_fixture.h"
 
 using namespace platform;
 using nlohmann::json;

@@ -8,7 +8,7 @@
 #include "content/gameplay/gameplay_catalogue.h"
 #include "content/gameplay/gameplay_content.h"
 #include "core/prefab_manager.h"
-#include "drink_scene.h"
+#include "tests/support/drink_scene.h"
 #include "gameplay/buoyancy_cup.h"
 #include "gameplay/raycast_ice.h"
 #include "gameplay/sticker_decoration.h"
