@@ -16,6 +16,7 @@
 #include "platform/sdk/sdk_services.h"
 #include "platform/settings/settings.h"
 #include "platform/ui/ui_event_system.h"
+#include "tests/support/gl_required.h"
 
 namespace native_testing {
 namespace {
@@ -45,7 +46,7 @@ TEST(NativeAdsLabScreenshotTest, TilesAreDrawnAmongTheItemButtonsAndGoHomeOnRetu
   render.device.width = 540;
   render.device.height = 960;
   platform::RenderSystem& renderer = platform::RenderSystem::Install(engine, render);
-  if (!renderer.CanDraw()) GTEST_SKIP() << "no OpenGL ES 3 context here";
+  FIZZMUG_SKIP_WITHOUT_GL(renderer.CanDraw());
   platform::ui::UiEventSystem::Install(engine);
   platform::Settings::Of(engine).Set("sdk.mobileAds.native.failureRate", 0.0);  // every tile fills
   EventDispatcher::Instance();

@@ -15,6 +15,7 @@
 #include "platform/script/script_runner.h"
 #include "platform/script/state_dump.h"
 #include "platform/ui/ui_event_system.h"
+#include "tests/support/gl_required.h"
 
 namespace classic_testing {
 namespace {
@@ -37,7 +38,7 @@ TEST(ClassicScriptTest, ADrinkLevelPoursAndIsDrunkThenAPlayLevelIsPouredByHand) 
   render.device.width = 540;
   render.device.height = 960;
   platform::RenderSystem& renderer = platform::RenderSystem::Install(engine, render);
-  if (!renderer.CanDraw()) GTEST_SKIP() << "no OpenGL ES 3 context here";
+  FIZZMUG_SKIP_WITHOUT_GL(renderer.CanDraw());
   platform::ui::UiEventSystem::Install(engine);
   engine.AddSystem(std::make_unique<platform::Input>(engine));
   content::RegisterServicesContent(engine);

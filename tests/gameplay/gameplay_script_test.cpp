@@ -14,6 +14,7 @@
 #include "platform/script/state_dump.h"
 #include "platform/ui/ui_event_system.h"
 #include "tests/support/scene_script_host.h"
+#include "tests/support/gl_required.h"
 
 namespace gameplay_testing {
 namespace {
@@ -47,7 +48,7 @@ TEST(GameplayScriptTest, DonePressedThenTwoTapsPourTwoRecordedColours) {
   render.device.width = 540;
   render.device.height = 960;
   platform::RenderSystem& renderer = platform::RenderSystem::Install(engine, render);
-  if (!renderer.CanDraw()) GTEST_SKIP() << "no OpenGL ES 3 context here";
+  FIZZMUG_SKIP_WITHOUT_GL(renderer.CanDraw());
   platform::ui::UiEventSystem::Install(engine);
   content::RegisterGamePlay(engine);
 

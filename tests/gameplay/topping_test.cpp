@@ -2,7 +2,7 @@
 // locks and the tutorial hand.
 #include <algorithm>
 
-#include "tests/core/log_capture.h"
+#include "tests/support/log_capture.h"
 #include "collection/save_data.h"
 #include "core/event_dispatcher.h"
 #include "tests/support/drink_scene.h"
@@ -119,9 +119,9 @@ TEST_F(ToppingTest, ATimeLockedToppingTellsItsWaitAndDropsNothing) {
   FinishTutorial(true);
   ButtonTopping* bean = Button(Panel("GroupButtonCandy"), "Candy_Bean");
   ASSERT_EQ(bean->lockState, Scrips::V2::Item::LockState::LockTime);
-  LogCapture log;
+  platform::testkit::LogCapture log;
   Press(bean);
-  EXPECT_TRUE(log.Contains("UNLOCK AFTER " + bean->time));
+  EXPECT_TRUE(log.Has("UNLOCK AFTER " + bean->time));
   EXPECT_EQ(Pieces(), 0u);
   EXPECT_TRUE(Record().empty());
 }

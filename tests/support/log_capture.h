@@ -37,9 +37,13 @@ class LogCapture {
       if (l.level >= level && l.text.find(part) != std::string::npos) return true;
     return false;
   }
-  size_t Count() const {
+  // Lines at `level` or above; every line by default.
+  size_t Count(LogLevel level = LogLevel::Info) const {
     std::lock_guard lock(mutex_);
-    return lines_.size();
+    size_t n = 0;
+    for (const auto& l : lines_)
+      if (l.level >= level) ++n;
+    return n;
   }
 
  private:

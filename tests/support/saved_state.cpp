@@ -1,4 +1,4 @@
-#include "tests/robustness/crash/saved_state.h"
+#include "tests/support/saved_state.h"
 
 #include <sqlite3.h>
 
