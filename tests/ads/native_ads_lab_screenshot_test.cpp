@@ -17,16 +17,10 @@
 #include "platform/settings/settings.h"
 #include "platform/ui/ui_event_system.h"
 #include "tests/support/gl_required.h"
+#include "tests/support/picture_run.h"
 
 namespace native_testing {
 namespace {
-
-std::filesystem::path OutputFolder() {
-  const char* chosen = std::getenv("FIZZMUG_SCREENSHOT_DIR");
-  std::filesystem::path folder = chosen ? chosen : std::filesystem::path(::testing::TempDir()) / "fizzmug_native";
-  std::filesystem::create_directories(folder);
-  return folder;
-}
 
 // Pixels close to the tiles' golden rim.
 int RimPixels(const platform::Image& picture) {
@@ -41,11 +35,7 @@ int RimPixels(const platform::Image& picture) {
 
 TEST(NativeAdsLabScreenshotTest, TilesAreDrawnAmongTheItemButtonsAndGoHomeOnReturnHome) {
   platform::Engine engine;
-  platform::RenderSettings render;
-  render.device.headless = true;
-  render.device.width = 540;
-  render.device.height = 960;
-  platform::RenderSystem& renderer = platform::RenderSystem::Install(engine, render);
+  platform::RenderSystem& renderer = test_support::InstallPhoneRenderer(engine);
   FIZZMUG_SKIP_WITHOUT_GL(renderer.CanDraw());
   platform::ui::UiEventSystem::Install(engine);
   platform::Settings::Of(engine).Set("sdk.mobileAds.native.failureRate", 0.0);  // every tile fills
@@ -68,7 +58,7 @@ TEST(NativeAdsLabScreenshotTest, TilesAreDrawnAmongTheItemButtonsAndGoHomeOnRetu
   }
   EXPECT_EQ(lent, 3);
 
-  const std::filesystem::path out = OutputFolder();
+  const std::filesystem::path out = test_support::PictureFolder("fizzmug_native");
   ASSERT_TRUE(renderer.Screenshot((out / "native_ads_lab.png").string()));
   const int drawnRim = RimPixels(renderer.CaptureScreen());
   EXPECT_GT(drawnRim, 400) << "three tile cards on screen";

@@ -22,15 +22,9 @@
 #include "platform/sdk/fake_attribution.h"
 #include "platform/sdk/sdk_services.h"
 #include "platform/ui/ui_event_system.h"
+#include "tests/support/scene_objects.h"
 
 namespace gameplay_testing {
-
-inline platform::GameObject* FindIn(platform::GameObject& o, const std::string& name) {
-  if (o.Name() == name && !o.IsDestroyPending()) return &o;
-  for (size_t i = 0; i < o.ChildCount(); ++i)
-    if (platform::GameObject* f = FindIn(*o.Child(i), name)) return f;
-  return nullptr;
-}
 
 class GameplaySceneTest : public ::testing::Test {
  protected:
@@ -70,16 +64,7 @@ class GameplaySceneTest : public ::testing::Test {
   }
 
   // By name, or by a path "Parent/Child" whose first part is found by name.
-  platform::GameObject* Object(const std::string& name) {
-    const size_t slash = name.find('/');
-    const std::string first = name.substr(0, slash);
-    platform::GameObject* found = nullptr;
-    engine.ForEachRoot([&](platform::GameObject& root) {
-      if (!found) found = FindIn(root, first);
-    });
-    if (found && slash != std::string::npos) found = found->FindChild(name.substr(slash + 1));
-    return found;
-  }
+  platform::GameObject* Object(const std::string& name) { return test_support::FindObject(engine, name); }
   template <class T>
   T* Component(const std::string& name) {
     platform::GameObject* o = Object(name);
@@ -92,13 +77,9 @@ class GameplaySceneTest : public ::testing::Test {
 
   // Presses where a player would; false when the control cannot be pressed there.
   bool Down(const std::string& name) {
-    platform::GameObject* o = Object(name);
-    if (!o) return false;
-    auto point = ui->PressPoint(*o);
-    if (!point) return false;
-    pressedAt = *point;
-    ui->PointerDown(*point);
-    return true;
+    const auto point = test_support::PressDown(*ui, Object(name));
+    if (point) pressedAt = *point;
+    return point.has_value();
   }
   void Up() { ui->PointerUp(pressedAt); }
   bool Click(const std::string& name) {

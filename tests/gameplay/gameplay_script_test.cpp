@@ -15,18 +15,10 @@
 #include "platform/ui/ui_event_system.h"
 #include "tests/support/scene_script_host.h"
 #include "tests/support/gl_required.h"
+#include "tests/support/picture_run.h"
 
 namespace gameplay_testing {
 namespace {
-
-// Where the run's pictures and dump go: FIZZMUG_SCREENSHOT_DIR when set (to look
-// at them), else a folder under the test temp directory.
-std::filesystem::path OutputFolder() {
-  const char* chosen = std::getenv("FIZZMUG_SCREENSHOT_DIR");
-  std::filesystem::path folder = chosen ? chosen : std::filesystem::path(::testing::TempDir()) / "fizzmug_gameplay";
-  std::filesystem::create_directories(folder);
-  return folder;
-}
 
 // Pixels whose colour is close to `target`, in the picture's middle third
 // (where the glass stands).
@@ -43,11 +35,7 @@ int PixelsLike(const platform::Image& picture, platform::Color target) {
 
 TEST(GameplayScriptTest, DonePressedThenTwoTapsPourTwoRecordedColours) {
   platform::Engine engine;
-  platform::RenderSettings render;
-  render.device.headless = true;
-  render.device.width = 540;
-  render.device.height = 960;
-  platform::RenderSystem& renderer = platform::RenderSystem::Install(engine, render);
+  platform::RenderSystem& renderer = test_support::InstallPhoneRenderer(engine);
   FIZZMUG_SKIP_WITHOUT_GL(renderer.CanDraw());
   platform::ui::UiEventSystem::Install(engine);
   content::RegisterGamePlay(engine);
@@ -57,7 +45,7 @@ TEST(GameplayScriptTest, DonePressedThenTwoTapsPourTwoRecordedColours) {
   test_support::SceneScriptHost host(engine);
   platform::script::ScriptRunner runner(engine, host, dump);
 
-  const std::filesystem::path out = OutputFolder();
+  const std::filesystem::path out = test_support::PictureFolder("fizzmug_gameplay");
   const std::string script = R"(pref IsFinishTutorial int 1
 load GamePlay
 frames 2
