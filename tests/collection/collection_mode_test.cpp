@@ -19,7 +19,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "shell/ui_controller.h"
-#include "tests/platform/core/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/ui/label.h"
 #include "shell/message_editor.h"
 #include "shell/message_gate.h"
-#include "tests/platform/core/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
