@@ -9,6 +9,7 @@
 #include "content/gameplay/glass_art.h"
 #include "content/gameplay/icon_art.h"
 #include "content/gameplay/paint.h"
+#include "content/home/home_wallpapers.h"
 #include "content/painted_pictures.h"
 #include "platform/core/engine.h"
 #include "platform/render/sprite_registry.h"
@@ -38,49 +39,6 @@ Vec2 Rotate(Vec2 v, float radians) {
 }
 
 float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
-
-platform::Image PaintBackground() {
-  constexpr int w = 360, h = 640;
-  Painter p(w, h);
-  p.Fill([](Vec2) { return -1.f; }, Painter::Vertical({1.f, 0.86f, 0.84f, 1}, {0.80f, 0.88f, 1.f, 1}, 0, h));
-  // Soft diagonal candy stripes.
-  p.Fill(
-      [](Vec2 q) {
-        const float t = std::fmod(q.x * 0.7f + q.y * 0.7f + 4000.f, 64.f);
-        return std::abs(t - 32.f) - 12.f;
-      },
-      Color{1, 1, 1, 0.10f}, 3);
-  // Sprinkles in the palette's colours.
-  const Color sprinkles[] = {{1.f, 0.62f, 0.74f, 0.55f},
-                             {0.62f, 0.9f, 0.8f, 0.55f},
-                             {0.62f, 0.8f, 0.98f, 0.55f},
-                             {1.f, 0.85f, 0.5f, 0.55f},
-                             {0.8f, 0.7f, 0.96f, 0.55f}};
-  uint32_t seed = 7;
-  auto next = [&seed] {
-    seed = seed * 1664525u + 1013904223u;
-    return static_cast<float>((seed >> 8) & 0xFFFF) / 65535.f;
-  };
-  for (int i = 0; i < 46; ++i) {
-    const Vec2 c{next() * w, next() * h};
-    const float a = next() * kPi;
-    const Vec2 d = Rotate({5, 0}, a);
-    const Color col = sprinkles[i % 5];
-    p.Fill([=](Vec2 q) { return paint::Capsule(q, c - d, c + d, 2.2f); }, col, 0, Painter::Around(c, 9));
-  }
-  const Vec2 bubbles[] = {{52, 96}, {318, 150}, {296, 470}, {70, 560}, {190, 60}};
-  const float radii[] = {30, 20, 36, 24, 14};
-  for (int i = 0; i < 5; ++i) {
-    const Vec2 c = bubbles[i];
-    const float r = radii[i];
-    p.Fill([=](Vec2 q) { return paint::Circle(q, c, r); }, Color{1, 1, 1, 0.18f}, 2, Painter::Around(c, r + 4));
-    p.Fill([=](Vec2 q) { return paint::Band(paint::Circle(q, c, r), 2.5f); }, Color{1, 1, 1, 0.5f}, 0,
-           Painter::Around(c, r + 4));
-    p.Fill([=](Vec2 q) { return paint::Circle(q, c + Vec2{-r * 0.38f, -r * 0.38f}, r * 0.17f); },
-           Color{1, 1, 1, 0.65f}, 0, Painter::Around(c, r + 4));
-  }
-  return p.Take();
-}
 
 // A soft sunburst: twelve pale wedges fading out from the middle.
 platform::Image PaintRays() {
@@ -274,7 +232,8 @@ platform::Image PaintStar() {
 
 PictureJobs Jobs() {
   PictureJobs jobs;
-  jobs.emplace_back(art::kBackground, [] { return PaintedPicture{PaintBackground(), 36}; });
+  for (int i = 0; i < kWallpapers; ++i)
+    jobs.emplace_back(art::Wallpaper(i), [i] { return PaintedPicture{PaintWallpaper(i), kWallpaperPpu}; });
   jobs.emplace_back(art::kRays, [] { return PaintedPicture{PaintRays(), 64}; });
   jobs.emplace_back(art::kCounter, [] { return PaintedPicture{PaintCounter(), 100, {0.5f, 1.f - 16.f / 124.f}}; });
   jobs.emplace_back(art::kIconPlay, [] { return PaintedPicture{gameplay::PaintPlayIcon()}; });

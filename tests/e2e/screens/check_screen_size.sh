@@ -11,4 +11,5 @@ cd "$folder"
   tail -5 play.log
   exit 1
 }
-"$checker" ./*.json
+# The tap pile hangs between the Home and Settings buttons at every shape.
+"$checker" --clear GamePlay/World/TapPile/objPile ./*.json
