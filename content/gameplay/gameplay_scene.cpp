@@ -176,11 +176,14 @@ World BuildWorld(GameObject* sceneRoot) {
   // draws them as one fluid, through a camera of its own that follows it.
   w.main = MakeCamera("mainCam", w.rig, platform::Camera::kEverything & ~layers::Bit(layers::kWater));
   w.main->Owner()->Tag("MainCamera");
-  // The wallpaper rides with the camera and is stretched over its view at
-  // start: the camera only zooms in from there, so it stays covered.
+  // The wallpaper rides with the camera and is made to cover its view at
+  // start (evenly, so its dots stay round): the camera only zooms in from
+  // there, so the view stays covered.
   GameObject* background =
       WorldSprite("background", w.main->Owner(), art::kBackground, {0, 0, 10}, layers::kDefault, -100);
-  background->AddComponent<ScaleCameraBackground>()->objectToScale = background;
+  auto* fit = background->AddComponent<ScaleCameraBackground>();
+  fit->objectToScale = background;
+  fit->keepProportions = true;
   GameObject* liquidObject = GameObject::Create("liquid", w.root);
   liquidObject->Layer(layers::kCup);
   w.liquid = liquidObject->AddComponent<platform::MetaballLiquid>(layers::kWater);
@@ -287,7 +290,9 @@ Menu BuildMenu(GameObject* canvas) {
   const float pitch = 1032.f / kTabCount;
   for (int i = 0; i < kTabCount; ++i) {
     const Vec2 size{pitch - 14, kTabRowHeight - 26};
-    platform::ui::Button* button = kit::GlossyButton(sheetObject, kTabNames[i], {0, 1}, {24 + pitch * (i + 0.5f), -kTabRowHeight * 0.5f - 6},
+    // Centred on the sheet: a tablet's sheet is wider than the row.
+    platform::ui::Button* button = kit::GlossyButton(sheetObject, kTabNames[i], {0.5f, 1},
+                                                     {pitch * (i + 0.5f - kTabCount * 0.5f), -kTabRowHeight * 0.5f - 6},
                                                      size, kTabPalettes[i], art::kTabIcons[i], "", 34);
     GameObject* tab = button->Owner();
     // The highlight of the tab whose panel is shown.

@@ -65,6 +65,33 @@ platform::Image PaintRays() {
   return p.Take();
 }
 
+// A bank of whipped cream along the bottom of the screen, for the Play
+// button to sit on: a row of soft puffs over a band, paler towards the top.
+platform::Image PaintCreamBank() {
+  constexpr int w = 720, h = 140;
+  Painter p(w, h);
+  auto shape = [](Vec2 q) {
+    float d = 70.f - q.y;  // the band below the puffs
+    for (int i = 0; i < 13; ++i) {
+      const float x = i * 60.f + (i % 2) * 14.f - 10.f;
+      const float r = i % 2 == 0 ? 46.f : 36.f;
+      d = std::min(d, paint::Circle(q, {x, 70 - r * 0.35f}, r));
+    }
+    return d;
+  };
+  p.Fill(shape, Painter::Vertical({1, 1, 1, 0.86f}, {1.f, 0.95f, 0.97f, 0.97f}, 10, 140), 2);
+  p.Fill([&](Vec2 q) { return paint::Band(shape(q), 3.5f); }, Color{0.96f, 0.72f, 0.83f, 0.55f}, 1.5f);
+  // A light along the tops of the puffs.
+  for (int i = 0; i < 13; ++i) {
+    const float x = i * 60.f + (i % 2) * 14.f - 10.f;
+    const float r = i % 2 == 0 ? 46.f : 36.f;
+    const Vec2 c{x - r * 0.3f, 70 - r * 0.35f - r * 0.55f};
+    p.Fill([=](Vec2 q) { return paint::Ellipse(q, c, {r * 0.3f, r * 0.12f}); }, Color{1, 1, 1, 0.7f}, 2,
+           Painter::Around(c, r * 0.4f));
+  }
+  return p.Take();
+}
+
 platform::Image PaintCounter() {
   constexpr int w = 620, h = 124;
   Painter p(w, h);
@@ -235,6 +262,7 @@ PictureJobs Jobs() {
   for (int i = 0; i < kWallpapers; ++i)
     jobs.emplace_back(art::Wallpaper(i), [i] { return PaintedPicture{PaintWallpaper(i), kWallpaperPpu}; });
   jobs.emplace_back(art::kRays, [] { return PaintedPicture{PaintRays(), 64}; });
+  jobs.emplace_back(art::kCreamBank, [] { return PaintedPicture{PaintCreamBank(), 60, {0.5f, 0.f}}; });
   jobs.emplace_back(art::kCounter, [] { return PaintedPicture{PaintCounter(), 100, {0.5f, 1.f - 16.f / 124.f}}; });
   jobs.emplace_back(art::kIconPlay, [] { return PaintedPicture{gameplay::PaintPlayIcon()}; });
   jobs.emplace_back(art::kIconSettings, [] { return PaintedPicture{gameplay::PaintSettingsIcon()}; });

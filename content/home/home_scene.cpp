@@ -28,6 +28,7 @@
 #include "shell/loading_manager.h"
 #include "shell/random_back_ground.h"
 #include "shell/scale_camera_background.h"
+#include "shell/set_3d_object_to_bottom_of_screen.h"
 #include "shell/screen_size.h"
 #include "shell/ui_no_internet.h"
 
@@ -112,15 +113,19 @@ void BuildWorld() {
   cam->OrthographicSize(kCameraSize);
   cam->BackgroundColor({1.f, 0.9f, 0.9f, 1});
 
-  // The wallpaper is drawn afresh for each visit and stretched over the
-  // camera's whole view, whatever the screen's shape.
+  // The wallpaper is drawn afresh for each visit and covers the camera's
+  // whole view, whatever the screen's shape, without squashing its pattern.
   GameObject* background = WorldSprite("Background", art::kBackground, {0, 0, 0}, -20);
   auto* wallpaper = background->AddComponent<RandomBackGround>();
   for (int i = 0; i < kWallpapers; ++i) wallpaper->backMat.push_back(art::Wallpaper(i));
   wallpaper->quad = background->GetComponent<platform::SpriteRenderer>();
   wallpaper->useMesh = true;
   wallpaper->isUseEnable = true;
-  background->AddComponent<ScaleCameraBackground>()->objectToScale = background;
+  auto* fit = background->AddComponent<ScaleCameraBackground>();
+  fit->objectToScale = background;
+  fit->keepProportions = true;
+  // The Play button sits on this bank of cream at the foot of every screen.
+  WorldSprite("CreamBank", art::kCreamBank, {0, -kCameraSize, 0}, -15)->AddComponent<Set3DObjectToBottomOfScreen>();
   GameObject* rays = WorldSprite("Rays", art::kRays, {0, -0.1f, 0}, -10, Vec2{8.5f, 8.5f});
   platform::tween::LocalRotate(rays, 360, 90)
       .SetEase(platform::Ease::Linear)

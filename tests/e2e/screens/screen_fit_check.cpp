@@ -3,9 +3,13 @@
 // every other control. Rows of a panel that scrolls may be cut; name such
 // panels with --scrolls PATH (a dump taken during the tutorial names none:
 // its rows must show whole). Pictures no control may cover (the game's own
-// pieces in the world) are named with --clear PATH.
+// pieces in the world) are named with --clear PATH. A background named with
+// --covers PATH must fill the whole screen, and a piece named with
+// --at-bottom PATH must stand on the screen's bottom edge, where the dump
+// holds them.
 //
-//   screen_fit_check [--scrolls PATH]... [--clear PATH]... DUMP.json...
+//   screen_fit_check [--scrolls PATH]... [--clear PATH]... [--covers PATH]...
+//                    [--at-bottom PATH]... DUMP.json...
 //
 // Exit 0 when every dump holds, 1 with one line per fault otherwise.
 #include <cmath>
@@ -40,7 +44,19 @@ bool Inside(const std::string& path, const std::string& ancestor) {
   return path.size() > ancestor.size() && StartsWith(path, ancestor) && path[ancestor.size()] == '/';
 }
 
-int Check(const std::string& file, const std::vector<std::string>& scrolls, const std::vector<std::string>& clear) {
+struct Rules {
+  std::vector<std::string> scrolls, clear, covers, atBottom;
+};
+
+bool Named(const std::vector<std::string>& names, const std::string& path) {
+  for (const auto& n : names)
+    if (n == path) return true;
+  return false;
+}
+
+int Check(const std::string& file, const Rules& rules) {
+  const std::vector<std::string>& scrolls = rules.scrolls;
+  const std::vector<std::string>& clear = rules.clear;
   std::ifstream in(file);
   nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
   if (dump.is_discarded() || !dump.contains("screen") || !dump.contains("objects")) {
@@ -86,6 +102,18 @@ int Check(const std::string& file, const std::vector<std::string>& scrolls, cons
     for (const Box& banner : banners)
       if (Overlaps(rect, banner)) fault(path, "is under the banner");
   }
+  for (const auto& o : dump["objects"]) {
+    const std::string path = o["path"].get<std::string>();
+    const bool covers = Named(rules.covers, path), atBottom = Named(rules.atBottom, path);
+    if (!covers && !atBottom) continue;
+    if (!o["rect"].is_array()) {
+      fault(path, "is not on screen");
+      continue;
+    }
+    const Box r = BoxOf(o["rect"]);
+    if (covers && !Same(r, {0, 0, width, height})) fault(path, "leaves part of the screen uncovered");
+    if (atBottom && std::abs(r.y + r.h - height) > 1.5) fault(path, "does not reach the screen's bottom edge");
+  }
   // Two controls on top of each other take each other's presses. A control
   // that holds others (a popup's card, a strip of taps) is a panel: what
   // lies on it is the layout's own choice.
@@ -127,18 +155,23 @@ int Check(const std::string& file, const std::vector<std::string>& scrolls, cons
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> scrolls, clear, files;
+  Rules rules;
+  std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--scrolls" && i + 1 < argc) scrolls.push_back(argv[++i]);
-    else if (arg == "--clear" && i + 1 < argc) clear.push_back(argv[++i]);
+    if (arg == "--scrolls" && i + 1 < argc) rules.scrolls.push_back(argv[++i]);
+    else if (arg == "--clear" && i + 1 < argc) rules.clear.push_back(argv[++i]);
+    else if (arg == "--covers" && i + 1 < argc) rules.covers.push_back(argv[++i]);
+    else if (arg == "--at-bottom" && i + 1 < argc) rules.atBottom.push_back(argv[++i]);
     else files.push_back(arg);
   }
   if (files.empty()) {
-    std::fprintf(stderr, "usage: screen_fit_check [--scrolls PATH]... [--clear PATH]... DUMP.json...\n");
+    std::fprintf(stderr,
+                 "usage: screen_fit_check [--scrolls PATH]... [--clear PATH]... [--covers PATH]... "
+                 "[--at-bottom PATH]... DUMP.json...\n");
     return 2;
   }
   int faults = 0;
-  for (const auto& f : files) faults += Check(f, scrolls, clear);
+  for (const auto& f : files) faults += Check(f, rules);
   return faults == 0 ? 0 : 1;
 }
