@@ -73,7 +73,7 @@ platform::Image PaintCreamBank() {
   auto shape = [](Vec2 q) {
     float d = 70.f - q.y;  // the band below the puffs
     for (int i = 0; i < 13; ++i) {
-      const float x = i * 60.f + (i % 2) * 14.f - 10.f;
+      const float x = i * 60.f;
       const float r = i % 2 == 0 ? 46.f : 36.f;
       d = std::min(d, paint::Circle(q, {x, 70 - r * 0.35f}, r));
     }
@@ -83,7 +83,7 @@ platform::Image PaintCreamBank() {
   p.Fill([&](Vec2 q) { return paint::Band(shape(q), 3.5f); }, Color{0.96f, 0.72f, 0.83f, 0.55f}, 1.5f);
   // A light along the tops of the puffs.
   for (int i = 0; i < 13; ++i) {
-    const float x = i * 60.f + (i % 2) * 14.f - 10.f;
+    const float x = i * 60.f;
     const float r = i % 2 == 0 ? 46.f : 36.f;
     const Vec2 c{x - r * 0.3f, 70 - r * 0.35f - r * 0.55f};
     p.Fill([=](Vec2 q) { return paint::Ellipse(q, c, {r * 0.3f, r * 0.12f}); }, Color{1, 1, 1, 0.7f}, 2,
