@@ -1,4 +1,4 @@
-#include "platform/sdk/remote_config_value.h"
+#include "platform/sdk/remote_config_service.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 namespace platform::sdk {
+
 namespace {
 
 std::string Trimmed(const std::string& s) {

@@ -1,14 +1,14 @@
-#include "platform/sdk/notification_schedule.h"
+#include "platform/sdk/local_notifications.h"
 
 #include <algorithm>
 #include <climits>
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/log/log.h"
 
 namespace platform::sdk {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
