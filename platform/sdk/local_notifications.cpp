@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <climits>
-#include <nlohmann/json.hpp>
 #include <optional>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/log/log.h"
 
 namespace platform::sdk {
-
 namespace {
 
 using Json = nlohmann::ordered_json;

@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 namespace platform::sdk {
-
 namespace {
 
 std::string Trimmed(const std::string& s) {
