@@ -67,14 +67,6 @@ void AdsManager::ShowMessage(const std::string& msg) { platform::Log::Info("ads:
 
 // --- lifecycle --------------------------------------------------------------
 
-void AdsManager::Awake() {
-  if (AdsManager* live = instance.Get(); live && live != this) {
-    platform::GameObject::Destroy(Owner());
-    return;
-  }
-  instance = this;
-}
-
 void AdsManager::Start() {
   // The first interstitial of a run comes no earlier than ads_interval after start-up.
   Util::timeLastShowAds = Util::timeNow();

@@ -41,7 +41,7 @@ int MediationHelper::AdsInterval() {
 }
 
 void MediationHelper::Awake() {
-  instance = this;
+  ClaimInstance();
   if (appKey_android.empty()) {
     // The SDK layer registers the key's default; make sure it has.
     sdk::SdkServices::Of(platform::Engine::Current());

@@ -71,8 +71,6 @@ AnalyticsHelper::AnalyticsHelper() : state_(std::make_shared<SharedState>()) {
   if (platform::Engine* engine = platform::Engine::CurrentOrNull()) startLoadTime = engine->Clock().Now();
 }
 
-AnalyticsHelper* AnalyticsHelper::Instance() { return instance.Get(); }
-
 sdk::DependencyStatus AnalyticsHelper::DependencyStatus() {
   const AnalyticsHelper* helper = Instance();
   return helper ? helper->state_->dependency.load() : sdk::DependencyStatus::UnavailableOther;
@@ -102,8 +100,7 @@ bool AnalyticsHelper::Ready() {
 }
 
 void AnalyticsHelper::Awake() {
-  if (instance.Get()) return;
-  instance = this;
+  if (!ClaimInstance()) return;
   if (dontDestroyOnLoad && Owner()) Owner()->DontDestroyOnLoad();
 }
 

@@ -31,7 +31,7 @@ const char* AttributionHelper::ToString(eventId id) {
 
 void AttributionHelper::Awake() {
   tag = "[" + (Owner() ? Owner()->Name() : std::string("AttributionHelper")) + "] ";
-  instance = this;
+  ClaimInstance();
 }
 
 void AttributionHelper::Start() {
@@ -45,7 +45,7 @@ void AttributionHelper::Start() {
 
 void AttributionHelper::OnDestroy() {
   // The counts belong to the run of the helper that loaded them.
-  if (instance.Get() == this || !instance.Get()) eventDic.reset();
+  if (RegisteredInstance() == this || !RegisteredInstance()) eventDic.reset();
 }
 
 void AttributionHelper::LoadEvent() {
@@ -85,7 +85,7 @@ std::optional<int> AttributionHelper::Count(eventId id) {
 }
 
 void AttributionHelper::Log(eventId id) {
-  if (!instance.Get() && !eventDic) return;
+  if (!RegisteredInstance() && !eventDic) return;
   try {
     const int count = SetEvent(id, true);
     const std::string name = ToString(id);

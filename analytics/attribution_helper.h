@@ -16,13 +16,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/one_instance.h"
 #include "platform/core/component.h"
 
 namespace platform::sdk {
 struct MediationImpression;
 }
 
-class AttributionHelper : public platform::Component {
+class AttributionHelper : public Scrips::GameManagement::OneInstance<AttributionHelper, Scrips::GameManagement::InstanceRule::NewestWins> {
  public:
   // The member names are the wire names and the persisted keys.
   enum class eventId : int32_t {
@@ -39,8 +40,6 @@ class AttributionHelper : public platform::Component {
 
   using Parameters = std::vector<std::pair<std::string, std::string>>;
 
-  // The last one created, or nullptr.
-  static AttributionHelper* Instance() { return instance.Get(); }
   // "[<object name>] ", the prefix of the helper's error lines.
   static const std::string& TAG() { return tag; }
 
@@ -60,7 +59,6 @@ class AttributionHelper : public platform::Component {
   void OnDestroy() override;
 
  private:
-  static inline platform::Handle<AttributionHelper> instance;
   static inline std::string tag;
   static inline std::optional<std::map<eventId, int>> eventDic;
 };

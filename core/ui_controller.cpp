@@ -17,22 +17,6 @@
 
 namespace Scrips::V2 {
 
-UIController& UIController::Instance() {
-  if (UIController* live = _instance.Get()) return *live;
-  UIController& made = GameManagement::DetachedInstances::Make<UIController>();
-  _instance = &made;
-  return made;
-}
-
-void UIController::Awake() {
-  if (UIController* live = _instance.Get(); live && live != this && live->Owner()) {
-    platform::GameObject::Destroy(Owner());
-    return;
-  }
-  _instance = this;
-  Owner()->DontDestroyOnLoad();
-}
-
 void UIController::Start() { Owner()->DontDestroyOnLoad(); }
 
 platform::GameObject* UIController::OpenPopup(PrefabID namePopup) {

@@ -85,7 +85,10 @@ platform::TweenHandle TweenCameraSize(const platform::Handle<platform::Camera>& 
 
 }  // namespace
 
-GamePlay* GamePlay::Live() { return s_live.Get(); }
+GamePlay* GamePlay::Live() {
+  GamePlay* registered = RegisteredInstance();
+  return registered && registered->Owner() ? registered : nullptr;
+}
 
 platform::GameObject* GamePlay::ObjPourText() const { return objPourText.Get(); }
 void GamePlay::ObjPourText(platform::GameObject* o) { objPourText = o; }
@@ -106,7 +109,6 @@ void GamePlay::BtnFinish(platform::ui::Button* b) { btnFinish = b; }
 
 void GamePlay::Awake() {
   Singleton::Awake();
-  s_live = this;
   InstallLiquidHooks();
 }
 

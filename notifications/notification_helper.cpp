@@ -49,12 +49,7 @@ void NotificationHelper::RegisterSettingsDefaults(platform::Settings& settings) 
 }
 
 void NotificationHelper::Awake() {
-  if (NotificationHelper* live = s_instance.Get(); live && live != this) {
-    platform::GameObject::Destroy(Owner());
-    return;
-  }
-  s_instance = this;
-  if (Owner()) Owner()->DontDestroyOnLoad();
+  if (!ClaimInstance()) return;
   const platform::Settings& settings = platform::Settings::Current();
   _Channel_Title = settings.GetString(kTitleSetting, kDefaultTitle);
   _Channel_Description = settings.GetString(kDescriptionSetting, kDefaultDescription);

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/one_instance.h"
 #include "platform/core/component.h"
 #include "platform/core/local_clock.h"
 
@@ -24,7 +25,7 @@ namespace platform {
 class Settings;
 }
 
-class NotificationHelper : public platform::Component {
+class NotificationHelper : public Scrips::GameManagement::OneInstance<NotificationHelper, Scrips::GameManagement::InstanceRule::FirstSurvives> {
  public:
   static constexpr const char* kPermission = "android.permission.POST_NOTIFICATIONS";
   // The persisted text that turns the reminders off when it reads "false".
@@ -33,8 +34,6 @@ class NotificationHelper : public platform::Component {
   // Channel title and description are settings ("notifications.channelTitle",
   // "notifications.channelDescription"); this registers their defaults.
   static void RegisterSettingsDefaults(platform::Settings& settings);
-  // The live helper, or nullptr.
-  static NotificationHelper* Instance() { return s_instance.Get(); }
 
   std::string _Channel_Id = "notify_daily_reminder";
   std::string _Icon_Small = "icon";
@@ -62,7 +61,4 @@ class NotificationHelper : public platform::Component {
   void Awake() override;
   void Start() override;
   void OnApplicationPause(bool paused) override;
-
- private:
-  static inline platform::Handle<NotificationHelper> s_instance;
 };
