@@ -4,7 +4,7 @@
 // every impression. Screens reach it only through AdsControl.
 //
 // Pacing: an interstitial is tried when
-//   Util::timeNow() - Util::timeLastShowAds - timePausedGane >= ads_interval
+//   Util::timeNow() - Util::timeLastShowAds() - timePausedGane >= ads_interval
 // (the clock of 30-day months; rewarded watch time does not count as game
 // time). The stamp is set at start-up and whenever an interstitial closes.
 //

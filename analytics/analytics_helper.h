@@ -41,9 +41,10 @@ class AnalyticsHelper : public Scrips::GameManagement::OneInstance<AnalyticsHelp
 
   bool dontDestroyOnLoad = true;
   float waitTimeForLoadAd = 1;
-  // Only written to the debug log.
-  static inline std::string topic = "default";
-  static inline std::string token;
+  // The run's messaging topic and token (core/run_state.h); only written to
+  // the debug log.
+  static std::string& topic();
+  static std::string& token();
 
   // The live helper's dependency status, else "unavailable (other)"; the
   // setters do nothing without a helper.

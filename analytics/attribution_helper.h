@@ -41,7 +41,7 @@ class AttributionHelper : public Scrips::GameManagement::OneInstance<Attribution
   using Parameters = std::vector<std::pair<std::string, std::string>>;
 
   // "[<object name>] ", the prefix of the helper's error lines.
-  static const std::string& TAG() { return tag; }
+  static const std::string& TAG() { return tag(); }
 
   static void LogEvent(const std::string& eventName, const Parameters& parameters = {});
   static void Log(eventId id);
@@ -59,6 +59,7 @@ class AttributionHelper : public Scrips::GameManagement::OneInstance<Attribution
   void OnDestroy() override;
 
  private:
-  static inline std::string tag;
-  static inline std::optional<std::map<eventId, int>> eventDic;
+  // The run's prefix and loaded counts (core/run_state.h).
+  static std::string& tag();
+  static std::optional<std::map<eventId, int>>& eventDic();
 };

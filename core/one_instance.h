@@ -4,8 +4,9 @@
 // registered. T derives from OneInstance<T, rule, whenNone>.
 //
 // Rules:
-// - The slot is a Handle, so a destroyed T reads as none once it is freed;
-//   nothing clears it by hand.
+// - The slot belongs to the running engine (core/run_state.h): another
+//   engine, before, after or nested, has its own. It is a Handle, so a
+//   destroyed T reads as none once it is freed; nothing clears it by hand.
 // - The creation step (Awake) follows the rule:
 //     NewestWins     the new T is registered; an older one is forgotten, not
 //                    destroyed (Singleton<T>).
@@ -28,6 +29,7 @@
 #include <concepts>
 
 #include "core/detached_instances.h"
+#include "core/run_state.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 
@@ -88,11 +90,16 @@ class OneInstance : public platform::Component {
     }
   }
 
-  static T* RegisteredInstance() { return slot_.Get(); }
-  static void RegisterInstance(T* instance) { slot_ = instance; }
+  static T* RegisteredInstance() {
+    const Slot* slot = RunState::Find<Slot>();
+    return slot ? slot->registered.Get() : nullptr;
+  }
+  static void RegisterInstance(T* instance) { RunState::Get<Slot>().registered = instance; }
 
  private:
-  static inline platform::Handle<T> slot_;
+  struct Slot {
+    platform::Handle<T> registered;
+  };
 };
 
 }  // namespace Scrips::GameManagement

@@ -153,7 +153,7 @@ void GamePlay::AfterDelay(float seconds, std::function<void()> fn) {
 
 void GamePlay::Start() {
   platform::Engine::Current().Store().SetInt("IsCanShowResume", 1);
-  AdsControl::IsCanShowResume = true;
+  AdsControl::IsCanShowResume() = true;
 
   AfterDelay(kShowDoneDelay, [this] { ShowDoneAfterStart(); });
 

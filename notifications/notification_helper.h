@@ -42,8 +42,9 @@ class NotificationHelper : public Scrips::GameManagement::OneInstance<Notificati
   std::string _Channel_Description;
   int _IdChannelOffline = 0;
   bool checkInit = false;
-  // Ids, as decimal text, of the notifications that opened the app in this process.
-  static inline std::vector<std::string> Handled_Ids;
+  // Ids, as decimal text, of the notifications that opened the app in this
+  // run (core/run_state.h).
+  static std::vector<std::string>& Handled_Ids();
 
   // The device's Android release as a number; 0 when it is missing or not a
   // plain decimal number (so "8.1.0" counts as 0).

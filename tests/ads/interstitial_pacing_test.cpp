@@ -120,7 +120,7 @@ TEST(Pacing, TheCloseResetsTheClockAndForgetsTheWatchTime) {
   rig.SecondsAfterStart(100);
   EXPECT_TRUE(Paced(rig));
   EXPECT_EQ(rig.manager->timePausedGane, 0);
-  EXPECT_EQ(Util::timeLastShowAds, Util::timeNow());
+  EXPECT_EQ(Util::timeLastShowAds(), Util::timeNow());
   rig.engine.RunFrames(2);
   rig.SecondsAfterStart(124);
   EXPECT_FALSE(Paced(rig));

@@ -115,7 +115,6 @@ TEST_P(NotReadyTable, ThePlayerIsToldAndGetsNoReward) {
   EXPECT_EQ(failures, 1);
   EXPECT_FALSE(AdsManager::IsAdsShowing());
   EXPECT_EQ(bridge->Toasts(), c.toasts);
-  Util::SetReachabilityProvider(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,7 +130,7 @@ TEST(RewardedGates, AdsOffOrTheGateClosedGrantTheRewardWithoutAVideo) {
     ads_test::RigOptions options;
     options.isAds = adsOn;
     ads_test::AdsRig rig(std::move(options));
-    AdsControl::IsCanShowAdsInterReward = !adsOn;  // with ads on, the closed gate decides
+    AdsControl::IsCanShowAdsInterReward() = !adsOn;  // with ads on, the closed gate decides
     int rewards = 0;
     AdsControl::Instance().ShowRewarded([&] { ++rewards; });
     EXPECT_EQ(rewards, 1);

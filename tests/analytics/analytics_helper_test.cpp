@@ -186,7 +186,6 @@ TEST_F(Analytics, RemoteDataIsNeverFetchedAndTimesOutInGameTime) {
   EXPECT_EQ(AnalyticsHelper::RemoteGetValueInt("ads_interval", 9), 9);
   Util::SetReachabilityProvider([] { return false; });
   AnalyticsHelper::FetchRemoteData([&](AnalyticsStatus s) { reported.push_back(s); });
-  Util::SetReachabilityProvider(nullptr);
   EXPECT_EQ(reported.back(), AnalyticsStatus::Faulted);
 }
 

@@ -77,7 +77,6 @@ class ClassicTest : public ::testing::Test {
     sdk.SetAttribution(std::move(attribution));
     sdk.SetAnalytics(std::make_unique<platform::sdk::FakeAnalytics>());
     vibration = engine.AddSystem(std::make_unique<platform::FakeVibration>(engine));
-    AdsControl::IsCanShowAdsInterReward = false;
     content::RegisterServicesContent(engine);
     content::RegisterClassic(engine);
   }

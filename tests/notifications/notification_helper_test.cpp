@@ -27,7 +27,6 @@ LocalDateTime At(int year, int month, int day, int hour, int minute = 0, int sec
 class NotificationHelperTest : public ::testing::Test {
  protected:
   NotificationHelperTest() {
-    NotificationHelper::Handled_Ids.clear();
     bridge = engine.AddSystem(std::make_unique<FakeAndroidBridge>(engine));
     auto fake = std::make_unique<FakeLocalNotifications>();
     notifications = fake.get();
@@ -36,8 +35,6 @@ class NotificationHelperTest : public ::testing::Test {
     this->clock = clock.get();
     engine.SetClock(std::move(clock));
   }
-  ~NotificationHelperTest() override { NotificationHelper::Handled_Ids.clear(); }
-
   NotificationHelper* Launch() {
     helper = GameObject::Create("NotificationHelper")->AddComponent<NotificationHelper>();
     engine.RunFrames(1);  // Start
@@ -204,7 +201,7 @@ TEST_F(NotificationHelperTest, LaunchFromAReminderKeepsTheScheduleOfThePreviousL
   Launch();
   EXPECT_EQ(notifications->Calls().Names(), std::vector<std::string>{"CancelAllDisplayedNotifications"});
   EXPECT_EQ(notifications->Schedule().scheduled.size(), 1u);
-  EXPECT_EQ(NotificationHelper::Handled_Ids, std::vector<std::string>{std::to_string(id)});
+  EXPECT_EQ(NotificationHelper::Handled_Ids(), std::vector<std::string>{std::to_string(id)});
   EXPECT_TRUE(PlayerPrefsSave::IsAcceptNotiAndroid13());
 
   // The same notification seen again in this process no longer holds the renewal back.

@@ -236,11 +236,11 @@ TEST_F(LaunchSequenceTest, OneSecondAfterTheHomeScreenAppearsAdsOpenAndAppOpenAd
   PassConsent();
   Watch(12, [&] { return OverlayClosed(); });
   const double shownAt = Real();
-  EXPECT_FALSE(AdsControl::IsCanShowAdsInterReward);
-  EXPECT_TRUE(AppOpenAdManager::AdsActive);
-  ASSERT_TRUE(RunUntil([&] { return AdsControl::IsCanShowAdsInterReward; }, 2));
+  EXPECT_FALSE(AdsControl::IsCanShowAdsInterReward());
+  EXPECT_TRUE(AppOpenAdManager::AdsActive());
+  ASSERT_TRUE(RunUntil([&] { return AdsControl::IsCanShowAdsInterReward(); }, 2));
   EXPECT_NEAR(Real() - shownAt, 1.0, 1.5 * kFrame);
-  EXPECT_FALSE(AppOpenAdManager::AdsActive);
+  EXPECT_FALSE(AppOpenAdManager::AdsActive());
   mobileAds->CompleteInitialize();
   const size_t loads = mobileAds->Calls().Count("LoadAppOpenAd");
   AppOpenAdManager::Instance().LoadAOA();

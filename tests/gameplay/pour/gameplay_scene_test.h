@@ -48,7 +48,6 @@ class GameplaySceneTest : public ::testing::Test {
     this->analytics = analytics.get();
     sdk.SetAnalytics(std::move(analytics));
     vibration = engine.AddSystem(std::make_unique<platform::FakeVibration>(engine));
-    AdsControl::IsCanShowResume = false;
     content::RegisterGamePlay(engine);
   }
   ~GameplaySceneTest() override { platform::Log::SetMinimumLevel(platform::LogLevel::Info); }
