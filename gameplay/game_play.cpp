@@ -387,10 +387,10 @@ void GamePlay::AfterFinish() {
     if (!g) return;
     g->MoveCup(kFinishedView.size, kFinishedView.height, kFinishedView.sizeSeconds, kFinishedView.moveSeconds,
                [self] {
-                 GamePlay* g = self.Get();
-                 if (!g) return;
-                 g->TurnOnEffectFirework(true);
-                 if (!g->_isDrinkAgain) Show(g->btnDrink, true);
+                 GamePlay* moved = self.Get();
+                 if (!moved) return;
+                 moved->TurnOnEffectFirework(true);
+                 if (!moved->_isDrinkAgain) Show(moved->btnDrink, true);
                });
   });
 }

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GateCase{"ResumeBeforeTheFirstGameEver", Kind::Resume, true, false, false, false, false},
                       GateCase{"ResumeOverAnAdOnScreen", Kind::Resume, true, false, true, true, false},
                       GateCase{"OpenInterstitial", Kind::Interstitial, true, false, true, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Facade, AdsOffRunsEveryInterstitialContinuationAtOnce) {
   ads_test::RigOptions options;

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NotReadyCase{"NoSpawnerOnline", false, true, {"Ads not ready yet!"}},
                       NotReadyCase{"NoSpawnerOffline", false, false, {"Ads not ready yet!", "No internet connection!"}},
                       NotReadyCase{"SpawnerOffline", true, false, {"No internet connection!"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(RewardedGates, AdsOffOrTheGateClosedGrantTheRewardWithoutAVideo) {
   for (bool adsOn : {false, true}) {

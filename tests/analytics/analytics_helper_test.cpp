@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"ThirtyTwoWhole", "ABCDEFGHIJKLMNOPQRSTUVWXYZ_12345", "abcdefghijklmnopqrstuvwxyz_12345"},
                       NameCase{"ThirtyOne", "abcdefghijklmnopqrstuvwxyz_1234", "abcdefghijklmnopqrstuvwxyz_1234"},
                       NameCase{"LetterNotCutInHalf", std::string(31, 'a') + "\xC3\x89" "b", std::string(31, 'a') + "\xC3\x89"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(Analytics, AnEmptyNameIsRefusedWithAWarning) {
   Ready();

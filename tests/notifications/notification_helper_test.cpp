@@ -31,9 +31,9 @@ class NotificationHelperTest : public ::testing::Test {
     auto fake = std::make_unique<FakeLocalNotifications>();
     notifications = fake.get();
     sdk::SdkServices::Of(engine).SetNotifications(std::move(fake));
-    auto clock = std::make_unique<ManualLocalClock>(At(2026, 3, 10, 9, 30));
-    this->clock = clock.get();
-    engine.SetClock(std::move(clock));
+    auto manualClock = std::make_unique<ManualLocalClock>(At(2026, 3, 10, 9, 30));
+    clock = manualClock.get();
+    engine.SetClock(std::move(manualClock));
   }
   NotificationHelper* Launch() {
     helper = GameObject::Create("NotificationHelper")->AddComponent<NotificationHelper>();
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GateCase{"Android7", "7", false, GateCase::Answer::None, false, false, 21},
                       GateCase{"Garbage", "Tiramisu", false, GateCase::Answer::None, false, false, 21},
                       GateCase{"Empty", "", false, GateCase::Answer::None, false, false, 21}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(NotificationHelperTest, TwentyOneRemindersFromAHalfPastNineLaunch) {
   bridge->SetBuildVersion(31, "12");

@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, RatingPromptTest,
                                            RatingCase{"OtherLevel", 3, true, 2, -1, false},
                                            RatingCase{"PopupOff", 2, false, 2, -1, false},
                                            RatingCase{"AlreadyRated", 2, true, 2, 1, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(HomeScreenTest, AStarEndsThePromptForGoodWhileLaterBringsItBack) {
   PlayerPrefsSave::level(2);

@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
         OpenAdCase{"LaterOpenShown", true, false, false, true, true, 0},
         // No ad: the loading bar's own five seconds end the overlay.
         OpenAdCase{"NoAdBarEnds", true, true, false, false, false, 5.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(LaunchSequenceTest, TheFallbackGoesHomeTenSecondsAfterTheBarWhenNoAdHasLoaded) {
   // An overlay on its own: no loading bar that would end it first.

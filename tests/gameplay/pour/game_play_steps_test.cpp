@@ -27,8 +27,8 @@ using Scrips::V2::SaveData;
 
 // Counts the posts of one event.
 struct EventCounter {
-  explicit EventCounter(EventID id) : id(id) {
-    EventDispatcher::Instance().RegisterListener(id, EventHandler::Keyed(nullptr, "count", [this](const EventParam& p) {
+  explicit EventCounter(EventID event) : id(event) {
+    EventDispatcher::Instance().RegisterListener(event, EventHandler::Keyed(nullptr, "count", [this](const EventParam& p) {
       posts.push_back(p);
     }));
   }
