@@ -26,7 +26,7 @@
 #include "core/one_instance.h"
 #include "platform/core/component.h"
 #include "platform/core/local_clock.h"
-#include "platform/sdk/dependency_status.h"
+#include "platform/sdk/analytics_service.h"
 
 class AnalyticsHelper : public Scrips::GameManagement::OneInstance<AnalyticsHelper, Scrips::GameManagement::InstanceRule::FirstWins> {
  public:

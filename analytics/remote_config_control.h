@@ -19,7 +19,7 @@
 #include "core/event_param.h"
 #include "core/one_instance.h"
 #include "platform/core/component.h"
-#include "platform/sdk/fetch_task_state.h"
+#include "platform/sdk/remote_config_service.h"
 
 class RemoteConfigControl : public Scrips::GameManagement::OneInstance<RemoteConfigControl, Scrips::GameManagement::InstanceRule::NewestWins> {
  public:
