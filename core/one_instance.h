@@ -19,16 +19,17 @@
 //   A detached T (no scene object) never keeps a scene T out.
 // - Instance() follows whenNone when no live T is registered:
 //     ReadsEmpty     T* Instance() returns nullptr and never makes one.
-//     MakesDetached  T& Instance() makes a detached T (core/detached_instances.h)
-//                    and registers it; a T created later in a scene replaces it.
+//     MakesDetached  T& Instance() makes a detached T (no scene object, kept by
+//                    the run) and registers it; a T created later in a scene
+//                    replaces it.
 //     OwnInstance    T writes its own Instance() on RegisteredInstance() and
 //                    RegisterInstance().
 // - A T that overrides Awake starts with `if (!ClaimInstance()) return;`
 //   when the rest of its creation belongs to the registered one only, or
 //   with ClaimInstance(); otherwise.
 #include <concepts>
+#include <memory>
 
-#include "core/detached_instances.h"
 #include "core/run_state.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
@@ -52,9 +53,12 @@ class OneInstance : public platform::Component {
   {
     static_assert(std::default_initializable<T>, "a detached T needs a default constructor");
     if (T* live = RegisteredInstance()) return *live;
-    T& made = DetachedInstances::Make<T>();
-    RegisterInstance(&made);
-    return made;
+    // At most one detached T is kept: one made earlier is no longer
+    // registered, so nothing reaches it any more.
+    Slot& slot = RunState::Get<Slot>();
+    slot.detached = std::make_unique<T>();
+    slot.registered = slot.detached.get();
+    return *slot.detached;
   }
 
   // Registers the caller whatever is registered now.
@@ -99,6 +103,7 @@ class OneInstance : public platform::Component {
  private:
   struct Slot {
     platform::Handle<T> registered;
+    std::unique_ptr<T> detached;  // no scene object; dies with the run
   };
 };
 

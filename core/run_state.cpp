@@ -39,6 +39,16 @@ RunState* RunState::Current(bool make) {
   return keeper;
 }
 
+RunState::~RunState() {
+  // One at a time, from the last made, while the list stays whole: a value
+  // may still reach the run's state as it goes (a detached instance's
+  // teardown, say).
+  for (size_t i = values_.size(); i-- > 0;) {
+    std::shared_ptr<void> going = std::move(values_[i]);
+    going.reset();
+  }
+}
+
 std::shared_ptr<void>& RunState::Value(size_t index) {
   if (index >= values_.size()) values_.resize(index + 1);
   return values_[index];

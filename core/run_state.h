@@ -8,7 +8,8 @@
 //   (tests make both), starts from fresh values and never sees another's.
 // - The values are kept by a hidden component under the engine's prototype
 //   holder, so they die with the engine, after every scene object (which may
-//   still use them while it is torn down), and before the engine's systems.
+//   still use them while it is torn down), and before the engine's systems;
+//   the last made goes first.
 // - T is a type of the caller's own (a small struct in its source file), so
 //   two callers never share a value by accident.
 // - Main thread only; Get() needs a running engine, Find() does not.
@@ -22,6 +23,8 @@ namespace Scrips::GameManagement {
 
 class RunState final : public platform::Component {
  public:
+  ~RunState() override;
+
   template <class T>
   static T& Get() {
     std::shared_ptr<void>& value = Current(/*make=*/true)->Value(IndexOf<T>());

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "ads/ads_control.h"
-#include "core/detached_instances.h"
 #include "core/event_dispatcher.h"
 #include "core/object_pooling.h"
 #include "core/prefab_manager.h"
