@@ -21,7 +21,9 @@ class GameObject;
 
 namespace Scrips::V2 {
 
-class AddNativeControl : public Scrips::GameManagement::OneInstance<AddNativeControl, Scrips::GameManagement::InstanceRule::FirstSurvives> {
+class AddNativeControl
+    : public Scrips::GameManagement::OneInstance<AddNativeControl,
+                                                 Scrips::GameManagement::InstanceRule::FirstSurvives> {
  public:
   static constexpr size_t kTileCount = 3;
 

@@ -49,7 +49,8 @@ struct MediationImpression;
 struct MediationPlacement;
 }  // namespace platform::sdk
 
-class AdsManager : public Scrips::GameManagement::OneInstance<AdsManager, Scrips::GameManagement::InstanceRule::FirstStays> {
+class AdsManager
+    : public Scrips::GameManagement::OneInstance<AdsManager, Scrips::GameManagement::InstanceRule::FirstStays> {
  public:
   using Continuation = std::function<void()>;
 

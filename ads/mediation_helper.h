@@ -26,7 +26,8 @@ struct MediationAdInfo;
 struct MediationError;
 }  // namespace platform::sdk
 
-class MediationHelper : public Scrips::GameManagement::OneInstance<MediationHelper, Scrips::GameManagement::InstanceRule::NewestWins> {
+class MediationHelper
+    : public Scrips::GameManagement::OneInstance<MediationHelper, Scrips::GameManagement::InstanceRule::NewestWins> {
  public:
   using Callback = std::function<void()>;
 

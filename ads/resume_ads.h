@@ -10,7 +10,8 @@
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 
-class ResumeAds : public Scrips::GameManagement::OneInstance<ResumeAds, Scrips::GameManagement::InstanceRule::FirstSurvives> {
+class ResumeAds
+    : public Scrips::GameManagement::OneInstance<ResumeAds, Scrips::GameManagement::InstanceRule::FirstSurvives> {
  public:
   bool isApplicationPaused = false;
 

@@ -28,7 +28,8 @@
 #include "platform/core/local_clock.h"
 #include "platform/sdk/analytics_service.h"
 
-class AnalyticsHelper : public Scrips::GameManagement::OneInstance<AnalyticsHelper, Scrips::GameManagement::InstanceRule::FirstWins> {
+class AnalyticsHelper
+    : public Scrips::GameManagement::OneInstance<AnalyticsHelper, Scrips::GameManagement::InstanceRule::FirstWins> {
  public:
   // A parameter value as the callers hand it in; how each kind is sent is
   // the helper's rule (a double or a boolean goes as "").

@@ -23,7 +23,8 @@ namespace platform::sdk {
 struct MediationImpression;
 }
 
-class AttributionHelper : public Scrips::GameManagement::OneInstance<AttributionHelper, Scrips::GameManagement::InstanceRule::NewestWins> {
+class AttributionHelper
+    : public Scrips::GameManagement::OneInstance<AttributionHelper, Scrips::GameManagement::InstanceRule::NewestWins> {
  public:
   // The member names are the wire names and the persisted keys.
   enum class eventId : int32_t {

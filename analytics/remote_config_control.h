@@ -21,7 +21,9 @@
 #include "platform/core/component.h"
 #include "platform/sdk/remote_config_service.h"
 
-class RemoteConfigControl : public Scrips::GameManagement::OneInstance<RemoteConfigControl, Scrips::GameManagement::InstanceRule::NewestWins> {
+class RemoteConfigControl
+    : public Scrips::GameManagement::OneInstance<RemoteConfigControl,
+                                                 Scrips::GameManagement::InstanceRule::NewestWins> {
  public:
   static constexpr int kDefaultAdsInterval = 25;
   // The sensible ranges of the numbers, for published and configured values

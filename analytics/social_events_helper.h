@@ -7,7 +7,8 @@
 #include "core/one_instance.h"
 #include "platform/core/component.h"
 
-class SocialEventsHelper : public Scrips::GameManagement::OneInstance<SocialEventsHelper, Scrips::GameManagement::InstanceRule::NewestWins> {
+class SocialEventsHelper
+    : public Scrips::GameManagement::OneInstance<SocialEventsHelper, Scrips::GameManagement::InstanceRule::NewestWins> {
  public:
   std::string social_app_id;
 

@@ -20,7 +20,8 @@ class SpriteRenderer;
 
 class ColorController;
 
-class GlassManager : public Scrips::GameManagement::OneInstance<GlassManager, Scrips::GameManagement::InstanceRule::NewestWins> {
+class GlassManager
+    : public Scrips::GameManagement::OneInstance<GlassManager, Scrips::GameManagement::InstanceRule::NewestWins> {
  public:
   using ObjectList = std::vector<platform::Handle<platform::GameObject>>;
   using RendererList = std::vector<platform::Handle<platform::SpriteRenderer>>;

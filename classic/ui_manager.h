@@ -26,7 +26,8 @@ class ColorController;
 class FaucetUI;
 class OptionsUI;
 
-class UIManager : public Scrips::GameManagement::OneInstance<UIManager, Scrips::GameManagement::InstanceRule::NewestWins> {
+class UIManager
+    : public Scrips::GameManagement::OneInstance<UIManager, Scrips::GameManagement::InstanceRule::NewestWins> {
  public:
   static constexpr float kComponentListHiddenX = -300;
   static constexpr float kGlassListHiddenX = 350;

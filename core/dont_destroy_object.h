@@ -4,4 +4,6 @@
 // is created.
 #include "core/one_instance.h"
 
-class DontDestroyObject : public Scrips::GameManagement::OneInstance<DontDestroyObject, Scrips::GameManagement::InstanceRule::FirstSurvives> {};
+class DontDestroyObject
+    : public Scrips::GameManagement::OneInstance<DontDestroyObject,
+                                                 Scrips::GameManagement::InstanceRule::FirstSurvives> {};

@@ -25,7 +25,10 @@
 #include "core/one_instance.h"
 #include "platform/core/component.h"
 
-class EventDispatcher : public Scrips::GameManagement::OneInstance<EventDispatcher, Scrips::GameManagement::InstanceRule::FirstSurvives, Scrips::GameManagement::WhenNone::OwnInstance> {
+class EventDispatcher
+    : public Scrips::GameManagement::OneInstance<EventDispatcher,
+                                                 Scrips::GameManagement::InstanceRule::FirstSurvives,
+                                                 Scrips::GameManagement::WhenNone::OwnInstance> {
  public:
   static EventDispatcher& Instance();
   // Never creates one.

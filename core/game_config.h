@@ -10,7 +10,8 @@
 #include "platform/core/component.h"
 #include "platform/core/math_types.h"
 
-class GameConfig : public Scrips::GameManagement::OneInstance<GameConfig, Scrips::GameManagement::InstanceRule::FirstStays> {
+class GameConfig
+    : public Scrips::GameManagement::OneInstance<GameConfig, Scrips::GameManagement::InstanceRule::FirstStays> {
  public:
   static bool IsNoAds();
   static bool IsCheat();

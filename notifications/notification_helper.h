@@ -25,7 +25,9 @@ namespace platform {
 class Settings;
 }
 
-class NotificationHelper : public Scrips::GameManagement::OneInstance<NotificationHelper, Scrips::GameManagement::InstanceRule::FirstSurvives> {
+class NotificationHelper
+    : public Scrips::GameManagement::OneInstance<NotificationHelper,
+                                                 Scrips::GameManagement::InstanceRule::FirstSurvives> {
  public:
   static constexpr const char* kPermission = "android.permission.POST_NOTIFICATIONS";
   // The persisted text that turns the reminders off when it reads "false".

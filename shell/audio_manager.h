@@ -14,7 +14,8 @@
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 
-class AudioManager : public Scrips::GameManagement::OneInstance<AudioManager, Scrips::GameManagement::InstanceRule::FirstSurvives> {
+class AudioManager
+    : public Scrips::GameManagement::OneInstance<AudioManager, Scrips::GameManagement::InstanceRule::FirstSurvives> {
  public:
   platform::Handle<platform::AudioSource> waterFallSfx, clickSfx, clickSfxIce, clickSfxTopping, music, drinkSound,
       drinkSoundLoop;

@@ -12,7 +12,8 @@
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 
-class MessageSpawner : public Scrips::GameManagement::OneInstance<MessageSpawner, Scrips::GameManagement::InstanceRule::FirstWins> {
+class MessageSpawner
+    : public Scrips::GameManagement::OneInstance<MessageSpawner, Scrips::GameManagement::InstanceRule::FirstWins> {
  public:
   // Resources path of the message template (it carries a MessageEditor); empty: none.
   std::string _messageEditor;

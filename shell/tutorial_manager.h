@@ -14,7 +14,8 @@ class Button;
 }
 }  // namespace platform
 
-class TutorialManager : public Scrips::GameManagement::OneInstance<TutorialManager, Scrips::GameManagement::InstanceRule::NewestWins> {
+class TutorialManager
+    : public Scrips::GameManagement::OneInstance<TutorialManager, Scrips::GameManagement::InstanceRule::NewestWins> {
  public:
   platform::Handle<platform::ui::Button> btnOptions, btnCoc, btnWater1, btnWater2, btnHide;
   platform::Handle<platform::GameObject> handWater1, handWater2, handShowOption, handOption1;

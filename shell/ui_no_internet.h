@@ -6,7 +6,8 @@
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 
-class UINoInternet : public Scrips::GameManagement::OneInstance<UINoInternet, Scrips::GameManagement::InstanceRule::FirstStays> {
+class UINoInternet
+    : public Scrips::GameManagement::OneInstance<UINoInternet, Scrips::GameManagement::InstanceRule::FirstStays> {
  public:
   // The panel itself (message and retry button).
   platform::Handle<platform::GameObject> uiNoInternet;
