@@ -10,6 +10,9 @@
 //   holder, so they die with the engine, after every scene object (which may
 //   still use them while it is torn down), and before the engine's systems;
 //   the last made goes first.
+// - Making a value never adds an engine system, so Get() is safe from any
+//   callback, including input and SDK reports delivered while the engine
+//   walks its systems.
 // - T is a type of the caller's own (a small struct in its source file), so
 //   two callers never share a value by accident.
 // - Main thread only; Get() needs a running engine, Find() does not.
