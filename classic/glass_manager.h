@@ -9,6 +9,7 @@
 // renderers (the glass behind and in front of the liquid).
 #include <vector>
 
+#include "core/one_instance.h"
 #include "gameplay/glass_registry.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
@@ -20,13 +21,12 @@ class SpriteRenderer;
 
 class ColorController;
 
-class GlassManager : public platform::Component, public GlassRegistry {
+class GlassManager
+    : public Scrips::GameManagement::OneInstance<GlassManager, Scrips::GameManagement::InstanceRule::NewestWins>,
+      public GlassRegistry {
  public:
   using ObjectList = std::vector<platform::Handle<platform::GameObject>>;
   using RendererList = std::vector<platform::Handle<platform::SpriteRenderer>>;
-
-  // The last one created, or nullptr once it is gone.
-  static GlassManager* Instance() { return s_instance.Get(); }
 
   ObjectList glassList;
   ObjectList buoycancyEffectObj;
@@ -50,10 +50,7 @@ class GlassManager : public platform::Component, public GlassRegistry {
   void SetActiveBuocyan(bool active);
 
   void Awake() override {
-    s_instance = this;
+    ClaimInstance();
     Provide(*this, *this);
   }
-
- private:
-  static inline platform::Handle<GlassManager> s_instance;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The game's random draws (praise texts, topping release offsets, button
-// pulses, firework targets). One generator for the process, so a script run
+// pulses, firework targets, wallpapers). One generator for the run, so a script run
 // with --seed and a test that seeds it see the same drink every time.
 #include <cstdint>
 

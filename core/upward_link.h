@@ -10,6 +10,9 @@
 //   the lower layer always has a way on without it.
 // - A provider is reached through a Handle to its component, so a destroyed
 //   one reads as absent, never as a dangling pointer.
+// - The link belongs to the running engine (core/run_state.h): another
+//   engine never sees this one's provider.
+#include "core/run_state.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 
@@ -18,20 +21,26 @@ namespace Scrips::GameManagement {
 template <class Interface>
 class UpwardLink {
  public:
-  static Interface* Live() { return s_owner.Get() ? s_provider : nullptr; }
+  static Interface* Live() {
+    const Slot* slot = RunState::Find<Slot>();
+    return slot && slot->owner.Get() ? slot->provider : nullptr;
+  }
 
  protected:
   UpwardLink() = default;
   ~UpwardLink() = default;
 
   static void Provide(platform::Component& owner, Interface& provider) {
-    s_owner = &owner;
-    s_provider = &provider;
+    Slot& slot = RunState::Get<Slot>();
+    slot.owner = &owner;
+    slot.provider = &provider;
   }
 
  private:
-  static inline platform::Handle<platform::Component> s_owner;
-  static inline Interface* s_provider = nullptr;
+  struct Slot {
+    platform::Handle<platform::Component> owner;
+    Interface* provider = nullptr;
+  };
 };
 
 }  // namespace Scrips::GameManagement

@@ -192,8 +192,6 @@ class GamePlay : public Scrips::GameManagement::Singleton<GamePlay>, public Drin
   bool _isAddTopping = false;
   bool _isDrinkAgain = false;
   bool _isFinished = false;
-
-  static inline platform::Handle<GamePlay> s_live;
 };
 
 }  // namespace Scrips::V2

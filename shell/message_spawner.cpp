@@ -6,8 +6,7 @@
 #include "shell/message_editor.h"
 
 void MessageSpawner::Awake() {
-  if (_ins.Get()) return;
-  _ins = this;
+  if (!ClaimInstance()) return;
   Provide(*this, *this);
 }
 

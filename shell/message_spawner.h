@@ -10,21 +10,18 @@
 #include <string>
 
 #include "ads/ad_notice_board.h"
+#include "core/one_instance.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 
-class MessageSpawner : public platform::Component, public AdNoticeBoard {
+class MessageSpawner
+    : public Scrips::GameManagement::OneInstance<MessageSpawner, Scrips::GameManagement::InstanceRule::FirstWins>,
+      public AdNoticeBoard {
  public:
-  // The registered spawner, or nullptr (never makes one).
-  static MessageSpawner* Instance() { return _ins.Get(); }
-
   // Resources path of the message template (it carries a MessageEditor); empty: none.
   std::string _messageEditor;
 
   void SpawnMessage(const std::string& text) override;
 
   void Awake() override;
-
- private:
-  static inline platform::Handle<MessageSpawner> _ins;
 };
