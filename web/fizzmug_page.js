@@ -35,6 +35,11 @@
   // ?autoplay plays the game's own autoplay run headless and prints its
   // figures (frame times) to the console, as the desktop's --autoplay does.
   else if (params.has('autoplay')) args.push('--headless', '--autoplay');
+  // ?heaviest=WxH[&frames=N] times the drink-making screen in full, drawn
+  // every frame, as the desktop's heaviest-frame benchmark does; one line of
+  // figures on the console, then "fizzmug exit N" in the title.
+  const timing = params.get('heaviest');
+  if (timing !== null) args.splice(0, args.length, '--heaviest-frame', timing, params.get('frames') || '300');
   let lastDump = null;
 
   // The play area: the window in the screen's own pixels, its shape held
@@ -59,7 +64,7 @@
   // drags are in those pixels, and its results match the desktop's), and
   // the game itself takes the window's play area, again on every resize.
   const sizeParam = params.get('size');
-  const fitsWindow = sizeParam === null && !scriptOk && !params.has('autoplay');
+  const fitsWindow = sizeParam === null && !scriptOk && !params.has('autoplay') && !params.has('heaviest');
   if (sizeParam !== null) args.push('--size', sizeParam);
   else if (fitsWindow) {
     const area = playArea();

@@ -16,6 +16,7 @@
 #include "platform/core/system.h"
 #include "platform/render/render_system.h"
 #include "platform/script/state_dump.h"
+#include "web/bench/heaviest_frame_page.h"
 #include "web/browser_devices.h"
 #include "web/storage_sync.h"
 
@@ -76,6 +77,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* fizzmug_screen_dump() {
 }
 
 int main(int argc, char** argv) {
+  // The page's timing mode plays no game of its own (index.html?heaviest=).
+  if (argc >= 3 && std::string(argv[1]) == "--heaviest-frame") {
+    const int code = web::TimeHeaviestFrames(argv[2], argc >= 4 ? argv[3] : nullptr);
+    EM_ASM({ if (Module.onScriptFinished) Module.onScriptFinished($0); }, code);
+    return code;
+  }
   app::ParsedOptions parsed = app::ParseOptions(argc, argv);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "fizzmug: %s\n", parsed.error.c_str());
