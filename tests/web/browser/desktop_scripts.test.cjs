@@ -49,20 +49,39 @@ function playOnDesktop(name, dumpName) {
 // machine. Left out: what the wall clock gives (the local time and the
 // first-open time taken from it, the ads' clock), the frame and the game's
 // time (a `settle` waits for the picture writer at the machine's pace, and a
-// wait on the liquid draining ends a few frames apart: the drops' float
-// arithmetic differs in the last bits between the two builds' maths
-// libraries), the process's memory, the
-// files' sizes (compressed pictures, the store's pages) and the painted
-// pictures' key (it names the build's compiler). Objects are compared as a
-// set: the liquid's drops may be listed in another order.
+// wait on the liquid draining ends a few frames apart), the process's
+// memory, the files' sizes (compressed pictures, the store's pages) and the
+// painted pictures' key (it names the build's compiler). Objects are
+// compared as a set, in order of path and place: the liquid's drops may be
+// listed in another order.
 function deterministic(dump) {
   const kept = structuredClone(dump);
   for (const key of ['time', 'frame', 'localTime', 'process']) delete kept[key];
   if (kept.prefs) delete kept.prefs.FirstOpenTimeKey;
   if (kept.ads) for (const key of ['timeNow', 'timeLastShowAds', 'elapsed']) delete kept.ads[key];
   if (Array.isArray(kept.files)) kept.files = kept.files.map((f) => f.name.replace(/_[0-9a-f]{16}\.cache$/, '_KEY.cache'));
-  if (Array.isArray(kept.objects)) kept.objects = kept.objects.map((o) => JSON.stringify(o)).sort();
+  if (Array.isArray(kept.objects)) {
+    const place = (o) => (Array.isArray(o.rect) ? o.rect : Array.isArray(o.bounds) ? o.bounds : [0, 0]);
+    kept.objects.sort((a, b) => (a.path < b.path ? -1 : a.path > b.path ? 1 : place(a)[0] - place(b)[0] || place(a)[1] - place(b)[1]));
+  }
   return kept;
+}
+
+// Where the two differ. Whole numbers (counts, indices, the store's values)
+// must be equal; other numbers (where a body lies, in pixels or metres) may
+// differ by a thousandth of their size: the physics' float arithmetic
+// differs in the last bits between glibc's maths and emscripten's.
+function differences(a, b, at = '', out = []) {
+  if (typeof a === 'number' && typeof b === 'number') {
+    const close = Number.isInteger(a) && Number.isInteger(b) ? a === b
+                                                           : Math.abs(a - b) <= 1e-3 * Math.max(1, Math.abs(a), Math.abs(b));
+    if (!close) out.push(`${at}: ${a} in the browser, ${b} on the desktop`);
+  } else if (a && b && typeof a === 'object' && typeof b === 'object' && Array.isArray(a) === Array.isArray(b)) {
+    for (const key of new Set([...Object.keys(a), ...Object.keys(b)])) differences(a[key], b[key], `${at}.${key}`, out);
+  } else if (JSON.stringify(a) !== JSON.stringify(b)) {
+    out.push(`${at}: ${JSON.stringify(a)} in the browser, ${JSON.stringify(b)} on the desktop`);
+  }
+  return out;
 }
 
 const scripts = fs.readdirSync(web.site || '.').filter((f) => /^final_.*\.fizz$/.test(f)).sort();
@@ -77,12 +96,13 @@ for (const name of scripts) {
     const native = await desktop;
     assert.equal(browser.code, native.code, browser.why);
     assert.equal(browser.code, 0, browser.why);
+    // FIZZMUG_WEB_KEEP_DUMPS=FOLDER keeps both final dumps there, to look at a difference.
     if (process.env.FIZZMUG_WEB_KEEP_DUMPS) {
       fs.writeFileSync(path.join(process.env.FIZZMUG_WEB_KEEP_DUMPS, name + '.browser.json'), JSON.stringify(browser.dump));
       fs.writeFileSync(path.join(process.env.FIZZMUG_WEB_KEEP_DUMPS, name + '.desktop.json'), JSON.stringify(native.dump));
     }
     assert.ok(browser.dump && native.dump, 'both wrote the final dump');
-    assert.deepEqual(deterministic(browser.dump), deterministic(native.dump));
+    assert.deepEqual(differences(deterministic(browser.dump), deterministic(native.dump)), []);
   });
 }
 
