@@ -51,9 +51,13 @@ function playOnDesktop(name, dumpName) {
 // time (a `settle` waits for the picture writer at the machine's pace, and a
 // wait on the liquid draining ends a few frames apart), the process's
 // memory, the files' sizes (compressed pictures, the store's pages) and the
-// painted pictures' key (it names the build's compiler). Objects are
-// compared as a set, in order of path and place: the liquid's drops may be
-// listed in another order.
+// painted pictures' key (it names the build's compiler), and where the
+// physics put a body of the world (an object with a rect on screen but no
+// UI bounds: a topping, a drop): a topping tumbling among others comes to
+// rest elsewhere once the float arithmetic differs in its last bits, and
+// the game's counts of where they are (in the glass, outside) are compared
+// instead. Objects are compared as a set, in order of path and place: the
+// liquid's drops may be listed in another order.
 function deterministic(dump) {
   const kept = structuredClone(dump);
   for (const key of ['time', 'frame', 'localTime', 'process']) delete kept[key];
@@ -61,8 +65,11 @@ function deterministic(dump) {
   if (kept.ads) for (const key of ['timeNow', 'timeLastShowAds', 'elapsed']) delete kept.ads[key];
   if (Array.isArray(kept.files)) kept.files = kept.files.map((f) => f.name.replace(/_[0-9a-f]{16}\.cache$/, '_KEY.cache'));
   if (Array.isArray(kept.objects)) {
+    for (const o of kept.objects) if (o.bounds === undefined) delete o.rect;
     const place = (o) => (Array.isArray(o.rect) ? o.rect : Array.isArray(o.bounds) ? o.bounds : [0, 0]);
-    kept.objects.sort((a, b) => (a.path < b.path ? -1 : a.path > b.path ? 1 : place(a)[0] - place(b)[0] || place(a)[1] - place(b)[1]));
+    const order = (a, b) => (a.path < b.path ? -1 : a.path > b.path ? 1 : place(a)[0] - place(b)[0] || place(a)[1] - place(b)[1]);
+    const text = (o) => JSON.stringify(o);
+    kept.objects.sort((a, b) => order(a, b) || (text(a) < text(b) ? -1 : text(a) > text(b) ? 1 : 0));
   }
   return kept;
 }
