@@ -7,12 +7,14 @@
 #include <random>
 
 #include "gameplay/game_random.h"
+#include "platform/core/engine.h"
 
 namespace {
 
 using Scrips::V2::GameRandom;
 
 TEST(GameRandom, IntegerDrawsAreTheDesktopLibrarysForEverySpan) {
+  platform::Engine engine;  // the generator belongs to the run
   struct Span {
     int low, high;
   };
@@ -33,6 +35,7 @@ TEST(GameRandom, IntegerDrawsAreTheDesktopLibrarysForEverySpan) {
 }
 
 TEST(GameRandom, AnEmptySpanGivesItsStart) {
+  platform::Engine engine;
   EXPECT_EQ(GameRandom::Range(4, 4), 4);
   EXPECT_EQ(GameRandom::Range(4, 1), 4);
 }
