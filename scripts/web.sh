@@ -205,7 +205,15 @@ if [ $run_tests -eq 1 ] || [ $run_bench -eq 1 ]; then
   test_site="$out/test-site"
   rm -rf "$test_site"
   cp -r "$site" "$test_site"
-  for f in "$root"/tests/e2e/scripts/*.txt; do cp "$f" "$test_site/$(basename "${f%.txt}").fizz"; done
+  for f in "$root"/tests/e2e/scripts/*.txt; do
+    name=$(basename "${f%.txt}")
+    cp "$f" "$test_site/$name.fizz"
+    # The same script ending in a dump of the state it leaves, played in the
+    # browser and by the desktop game to compare the two (desktop_scripts).
+    { cat "$f"; printf '\ndump final_state.json\n'; } >"$test_site/final_$name.fizz"
+  done
+  # The desktop's broken scripts: the same exit and message in the browser.
+  for f in "$root"/tests/e2e/bad/*.txt; do cp "$f" "$test_site/bad_$(basename "${f%.txt}").fizz"; done
   cp "$root"/tests/web/scripts/*.fizz "$test_site/"
   # Playwright drives Debian's Chromium; it is kept with the libraries.
   node_dir="$cache/node"
@@ -217,8 +225,10 @@ if [ $run_tests -eq 1 ] || [ $run_bench -eq 1 ]; then
     (cd "$node_dir" && npm install --no-audit --no-fund --silent >/dev/null)
   fi
   if [ $run_tests -eq 1 ]; then
+    # The desktop game of the same tree, for the scripts played on both.
+    desktop_game=${FIZZMUG_DESKTOP_GAME:-$root/build/ci/app/fizzmug}
     NODE_PATH="$node_dir/node_modules" FIZZMUG_WEB_SITE="$test_site" FIZZMUG_WEB_ISOLATE="$threads" \
-      exec node --test "$root"/tests/web/browser/*.test.cjs
+      FIZZMUG_DESKTOP_GAME="$desktop_game" exec node --test "$root"/tests/web/browser/*.test.cjs
   fi
   # The figures of docs/PERFORMANCE.md's web section: the physics step as
   # WebAssembly under Node.js and natively, the same program on both sides,
