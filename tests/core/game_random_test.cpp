@@ -6,7 +6,7 @@
 
 #include <random>
 
-#include "gameplay/game_random.h"
+#include "core/game_random.h"
 #include "platform/core/engine.h"
 
 namespace {
