@@ -10,4 +10,5 @@ list(APPEND GAMEPLAY_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/water_color.cpp
   ${CMAKE_CURRENT_LIST_DIR}/button_water.cpp
   ${CMAKE_CURRENT_LIST_DIR}/group_button_water.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/liquid_camera_link.cpp
 )

@@ -23,4 +23,5 @@ list(APPEND GAMEPLAY_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/delete_particles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/script_water_done.cpp
   ${CMAKE_CURRENT_LIST_DIR}/particle_controller.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/drink_tilt_indicator.cpp
 )

@@ -205,7 +205,10 @@ if [ $run_tests -eq 1 ] || [ $run_bench -eq 1 ]; then
   test_site="$out/test-site"
   rm -rf "$test_site"
   cp -r "$site" "$test_site"
-  for f in "$root"/tests/e2e/scripts/*.txt; do cp "$f" "$test_site/$(basename "${f%.txt}").fizz"; done
+  for f in "$root"/tests/e2e/scripts/*.txt "$root"/data/autoplay/launch_to_home_and_a_drink.txt \
+           "$root"/data/autoplay/whole_drink.txt; do
+    cp "$f" "$test_site/$(basename "${f%.txt}").fizz"
+  done
   cp "$root"/tests/web/scripts/*.fizz "$test_site/"
   # Playwright drives Debian's Chromium; it is kept with the libraries.
   node_dir="$cache/node"

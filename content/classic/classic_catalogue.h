@@ -1,5 +1,6 @@
 #pragma once
-// What the classic screen is made of, from the shipped level data: the
+// What the classic screen is made of, from the shipped level data
+// (data/classic_levels.json): the
 // DataGame asset itself, the 24 components (index 0 is the ice cube, the
 // rest are toppings) and the 8 glasses with their shapes and scales.
 #include <string>
@@ -74,9 +75,11 @@ struct ClassicCatalogue {
     v("glasses", glasses);
   }
 
-  // Parsed from text; malformed text gives an empty catalogue, and a
+  // Read from the text of data/classic_levels.json through the data reader:
+  // malformed text gives an empty catalogue, and a missing part or a
   // catalogue of the wrong size is logged (the screen still builds).
   static ClassicCatalogue FromJson(std::string_view text);
+  static constexpr const char* kDataFile = "classic_levels.json";
 };
 
 // The shipped catalogue, parsed once.
