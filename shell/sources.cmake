@@ -8,6 +8,4 @@ list(APPEND SHELL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/random_back_ground.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screenshot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/phone_camera.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/device_feedback.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/stars_popup.cpp
 )
