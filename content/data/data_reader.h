@@ -105,8 +105,7 @@ std::string DataReader::ReadStrict(const platform::json::Json& in, Record& out) 
         problem = std::string("\"") + name + "\": " + inner;
         return;
       }
-    } else if (!platform::json::FromValue(*it, parsed) || (std::is_same_v<T, std::string> && !it->is_string()) ||
-               (std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && !it->is_number())) {
+    } else if (!platform::json::FromValue(*it, parsed)) {
       problem = std::string("\"") + name + "\" is not " + detail::KindOf<T>();
       return;
     }
@@ -137,8 +136,6 @@ void DataReader::Object(const char* key, Record& out) {
     const auto it = object->find(name);
     T parsed = value;
     if (it == object->end()) Problem(key, std::string("no \"") + name + "\"; kept the built-in one");
-    else if (!it->is_string() && std::is_same_v<T, std::string>)
-      Problem(key, std::string("\"") + name + "\" is not a string; kept the built-in one");
     else if (!platform::json::FromValue(*it, parsed))
       Problem(key, std::string("\"") + name + "\" is not " + detail::KindOf<T>() + "; kept the built-in one");
     else value = std::move(parsed);

@@ -135,7 +135,7 @@ std::optional<LockState> Lock(DataReader& reader, const char* key, size_t index,
   return lock;
 }
 
-void Keep(DataReader& reader, Catalogue& out) {
+void AddProblems(const DataReader& reader, Catalogue& out) {
   out.problems.insert(out.problems.end(), reader.Problems().begin(), reader.Problems().end());
 }
 
@@ -145,7 +145,7 @@ void ReadCups(DataReader reader, Catalogue& out) {
     const auto lock = Lock(reader, "cups", i, c.lock);
     if (lock && NewName(reader, seen, "cups", i, c.name)) out.cups.push_back({c.name, *lock});
   });
-  Keep(reader, out);
+  AddProblems(reader, out);
 }
 
 void ReadTaps(DataReader reader, Catalogue& out) {
@@ -158,7 +158,7 @@ void ReadTaps(DataReader reader, Catalogue& out) {
     else
       out.taps.push_back({t.label, platform::Color{c.r, c.g, c.b, c.a}, *lock});
   });
-  Keep(reader, out);
+  AddProblems(reader, out);
 }
 
 void ReadToppings(DataReader reader, Catalogue& out) {
@@ -177,7 +177,7 @@ void ReadToppings(DataReader reader, Catalogue& out) {
     else if (NewName(reader, seen, "toppings", i, t.name))
       out.toppings.push_back({t.name, *kind, *lock, *shape, *color, *accent, t.size});
   });
-  Keep(reader, out);
+  AddProblems(reader, out);
 }
 
 void ReadStickers(DataReader reader, Catalogue& out) {
@@ -186,7 +186,7 @@ void ReadStickers(DataReader reader, Catalogue& out) {
     const auto lock = Lock(reader, "stickers", i, s.lock);
     if (lock && NewName(reader, seen, "stickers", i, s.name)) out.stickers.push_back({s.name, *lock});
   });
-  Keep(reader, out);
+  AddProblems(reader, out);
 }
 
 void ReadPraise(DataReader reader, Catalogue& out) {
@@ -197,13 +197,13 @@ void ReadPraise(DataReader reader, Catalogue& out) {
     else if (NewName(reader, seen, "praiseWords", i, p.name)) out.praiseWords.push_back({p.name, p.text, *top, *bottom});
   });
   out.endOfDrinkTexts = reader.Strings("endOfDrinkTexts");
-  Keep(reader, out);
+  AddProblems(reader, out);
 }
 
 void ReadTexts(DataReader reader, Catalogue& out) {
   TextsRecord record{out.texts};
   reader.Fields(record);
-  Keep(reader, out);
+  AddProblems(reader, out);
 }
 
 }  // namespace
