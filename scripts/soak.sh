@@ -3,7 +3,7 @@
 # game process built with AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer (the asan preset). Fails on a failed script, on
 # any sanitizer report (leaks included, less the GL driver's own, see
-# tests/platform/render/gl_leaks.supp) and when the memory the game holds
+# tests/support/gl_leaks.supp) and when the memory the game holds
 # still grows in the second half (more than SOAK_GROWTH_KB, 4096 by default).
 # Prints the resident and the held memory after drinks 10, 50, 100, 150 and
 # 200. Under the sanitizers the resident size is mostly their own (shadow
@@ -24,7 +24,7 @@ cmake --preset asan -B "$build" >/dev/null
 cmake --build "$build" -j"$jobs" --target fizzmug
 
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1"
-export LSAN_OPTIONS="suppressions=$PWD/tests/platform/render/gl_leaks.supp:print_suppressions=0"
+export LSAN_OPTIONS="suppressions=$PWD/tests/support/gl_leaks.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1"
 export SOAK_WATCH=${SOAK_WATCH:-heap}
 bash tests/soak/run_soak.sh "$build/app/fizzmug" "$drinks" "$build/soak"

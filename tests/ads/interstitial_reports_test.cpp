@@ -4,7 +4,7 @@
 
 #include "platform/store/sqlite_store.h"
 #include "tests/ads/ads_rig.h"
-#include "tests/platform/core/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/core/game_object.h"
 #include "platform/sdk/fake_analytics.h"
 #include "platform/sdk/sdk_services.h"
-#include "tests/platform/core/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 

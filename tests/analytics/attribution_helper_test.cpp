@@ -9,8 +9,8 @@
 #include "platform/sdk/fake_attribution.h"
 #include "platform/sdk/sdk_services.h"
 #include "platform/store/sqlite_store.h"
-#include "tests/platform/core/log_capture.h"
-#include "tests/platform/core/temp_folder.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "platform/render/png_codec.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/label.h"
-#include "tests/platform/core/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 using namespace platform;
 

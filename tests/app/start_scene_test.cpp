@@ -10,7 +10,7 @@
 #include "app/game_app.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "tests/platform/core/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 using namespace platform;
 

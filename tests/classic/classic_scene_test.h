@@ -27,17 +27,11 @@
 #include "platform/sdk/fake_attribution.h"
 #include "platform/sdk/sdk_services.h"
 #include "platform/ui/ui_event_system.h"
+#include "tests/support/scene_objects.h"
 
 namespace classic_testing {
 
 inline constexpr platform::LocalDateTime kStart{2026, 3, 1, 10, 0, 0};
-
-inline platform::GameObject* FindIn(platform::GameObject& o, const std::string& name) {
-  if (o.Name() == name && !o.IsDestroyPending()) return &o;
-  for (size_t i = 0; i < o.ChildCount(); ++i)
-    if (platform::GameObject* f = FindIn(*o.Child(i), name)) return f;
-  return nullptr;
-}
 
 // Warnings and errors logged while it lives.
 class LogLines {
@@ -92,27 +86,15 @@ class ClassicTest : public ::testing::Test {
     ASSERT_NE(manager, nullptr);
   }
 
-  platform::GameObject* Object(const std::string& name) {
-    const size_t slash = name.find('/');
-    platform::GameObject* found = nullptr;
-    engine.ForEachRoot([&](platform::GameObject& root) {
-      if (!found) found = FindIn(root, name.substr(0, slash));
-    });
-    if (found && slash != std::string::npos) found = found->FindChild(name.substr(slash + 1));
-    return found;
-  }
+  platform::GameObject* Object(const std::string& name) { return test_support::FindObject(engine, name); }
   bool Shown(const std::string& name) {
     platform::GameObject* o = Object(name);
     return o && o->ActiveInHierarchy();
   }
   bool Down(const std::string& name) {
-    platform::GameObject* o = Object(name);
-    if (!o) return false;
-    auto point = ui->PressPoint(*o);
-    if (!point) return false;
-    pressedAt = *point;
-    ui->PointerDown(*point);
-    return true;
+    const auto point = test_support::PressDown(*ui, Object(name));
+    if (point) pressedAt = *point;
+    return point.has_value();
   }
   void Up() { ui->PointerUp(pressedAt); }
   bool Click(const std::string& name) {

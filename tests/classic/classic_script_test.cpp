@@ -15,29 +15,18 @@
 #include "platform/script/script_runner.h"
 #include "platform/script/state_dump.h"
 #include "platform/ui/ui_event_system.h"
+#include "tests/support/gl_required.h"
+#include "tests/support/picture_run.h"
 
 namespace classic_testing {
 namespace {
-
-// Where the run's pictures go: FIZZMUG_SCREENSHOT_DIR when set (to look at
-// them), else a folder under the test temp directory.
-std::filesystem::path OutputFolder() {
-  const char* chosen = std::getenv("FIZZMUG_SCREENSHOT_DIR");
-  std::filesystem::path folder = chosen ? chosen : std::filesystem::path(::testing::TempDir()) / "fizzmug_classic";
-  std::filesystem::create_directories(folder);
-  return folder;
-}
 
 TEST(ClassicScriptTest, ADrinkLevelPoursAndIsDrunkThenAPlayLevelIsPouredByHand) {
   platform::Log::SetMinimumLevel(platform::LogLevel::Error);
   platform::Engine engine;
   engine.SetClock(std::make_unique<platform::ManualLocalClock>(platform::LocalDateTime{2026, 3, 1, 10, 0, 0}));
-  platform::RenderSettings render;
-  render.device.headless = true;
-  render.device.width = 540;
-  render.device.height = 960;
-  platform::RenderSystem& renderer = platform::RenderSystem::Install(engine, render);
-  if (!renderer.CanDraw()) GTEST_SKIP() << "no OpenGL ES 3 context here";
+  platform::RenderSystem& renderer = test_support::InstallPhoneRenderer(engine);
+  FIZZMUG_SKIP_WITHOUT_GL(renderer.CanDraw());
   platform::ui::UiEventSystem::Install(engine);
   engine.AddSystem(std::make_unique<platform::Input>(engine));
   content::RegisterServicesContent(engine);
@@ -47,7 +36,7 @@ TEST(ClassicScriptTest, ADrinkLevelPoursAndIsDrunkThenAPlayLevelIsPouredByHand) 
   content::AddClassicScriptHooks(dump);
   test_support::SceneScriptHost host(engine);
   platform::script::ScriptRunner runner(engine, host, dump);
-  const std::filesystem::path out = OutputFolder();
+  const std::filesystem::path out = test_support::PictureFolder("fizzmug_classic");
   const auto shot = [&](const char* name) { return "screenshot " + (out / name).string() + "\n"; };
 
   const std::string script = std::string(R"(# A drink level: it pours by itself, its components drop in, it is drunk.

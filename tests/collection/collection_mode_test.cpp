@@ -19,7 +19,7 @@
 #include "platform/render/texture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "tests/platform/core/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "content/painted_pictures.h"
 #include "platform/files/data_folder.h"
 #include "platform/log/log.h"
-#include "tests/platform/core/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace content {
 namespace {

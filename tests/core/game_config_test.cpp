@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "log_capture.h"
+#include "tests/support/log_capture.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 
@@ -42,12 +42,12 @@ TEST_F(GameConfigTest, AConfigMadeAfterTheRegisteredOneDiedTakesOver) {
 }
 
 TEST_F(GameConfigTest, WithoutAConfigTheSwitchesReadAsADefaultBuildAndAreLogged) {
-  LogCapture log;
+  platform::testkit::LogCapture log;
   EXPECT_EQ(GameConfig::Instance(), nullptr);
   EXPECT_FALSE(GameConfig::IsNoAds());
   EXPECT_FALSE(GameConfig::IsCheat());
   EXPECT_EQ(GameConfig::GetColorHideOrShow(true), platform::Color::White());
-  EXPECT_TRUE(log.Contains("GameConfig"));
+  EXPECT_TRUE(log.Has("GameConfig"));
 }
 
 }  // namespace

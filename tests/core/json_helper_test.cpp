@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "log_capture.h"
+#include "tests/support/log_capture.h"
 #include "platform/core/engine.h"
 
 namespace {
@@ -51,10 +51,10 @@ TEST(JsonHelperTest, EmptyListSurvivesAStoreAndLoadRoundTrip) {
   const std::optional<std::string> text = JsonHelper::ToJson(none);
   EXPECT_EQ(text, std::nullopt);
   engine.Store().SetString("DataTimeToppingKey", text.value_or(""));
-  LogCapture log;
+  platform::testkit::LogCapture log;
   EXPECT_TRUE(JsonHelper::FromJsonList<ToppingLockTime>(engine.Store().GetString("DataTimeToppingKey")).empty());
   EXPECT_TRUE(JsonHelper::FromJsonArray<ToppingLockTime>("").empty());
-  EXPECT_TRUE(log.lines.empty());  // empty text is the normal form of an empty list
+  EXPECT_EQ(log.Count(platform::LogLevel::Warning), 0u);  // empty text is the normal form of an empty list
 }
 
 TEST(JsonHelperTest, TextOfTheWrongShapeReadsAsAnEmptyListAndIsLogged) {
@@ -63,20 +63,20 @@ TEST(JsonHelperTest, TextOfTheWrongShapeReadsAsAnEmptyListAndIsLogged) {
   };
   for (const std::string& text : bad) {
     SCOPED_TRACE(text);
-    LogCapture log;
+    platform::testkit::LogCapture log;
     EXPECT_TRUE(JsonHelper::FromJsonList<ToppingLockTime>(text).empty());
     EXPECT_TRUE(JsonHelper::FromJsonArray<ToppingLockTime>(text).empty());
-    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), 2u);
   }
 }
 
 TEST(JsonHelperTest, ElementsOfTheWrongShapeAreLeftOutAndLogged) {
-  LogCapture log;
+  platform::testkit::LogCapture log;
   const auto read = JsonHelper::FromJsonList<ToppingLockTime>(R"({"Items":[{"id":3},7,"x",{"id":"five"}]})");
   ASSERT_EQ(read.size(), 2u);  // a mistyped field keeps its default, a non-object is dropped
   EXPECT_EQ(read[0], (ToppingLockTime{3, {}}));
   EXPECT_EQ(read[1], ToppingLockTime{});
-  EXPECT_TRUE(log.Contains("2 element(s)"));
+  EXPECT_TRUE(log.Has("2 element(s)"));
 }
 
 TEST(JsonHelperTest, SingleRecords) {
@@ -85,9 +85,9 @@ TEST(JsonHelperTest, SingleRecords) {
   EXPECT_EQ(JsonHelper::FromJson<ToppingLockTime>(JsonHelper::ToJson(lock)), lock);
   EXPECT_EQ(JsonHelper::ToJson(&lock), JsonHelper::ToJson(lock));
   EXPECT_EQ(JsonHelper::ToJson(static_cast<const ToppingLockTime*>(nullptr)), "");
-  LogCapture log;
+  platform::testkit::LogCapture log;
   EXPECT_EQ(JsonHelper::FromJson<ToppingLockTime>("{broken"), ToppingLockTime{});
-  EXPECT_FALSE(log.lines.empty());
+  EXPECT_GT(log.Count(platform::LogLevel::Warning), 0u);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "log_capture.h"
+#include "tests/support/log_capture.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 
@@ -127,11 +127,11 @@ TEST_F(ObjectPoolingTest, DetachedPoolWorksUntilAScenePoolReplacesIt) {
 }
 
 TEST_F(ObjectPoolingTest, MissingTemplateGivesNothingAndIsLogged) {
-  LogCapture log;
+  platform::testkit::LogCapture log;
   EXPECT_EQ(Pool().GetObject(nullptr), nullptr);
   EXPECT_EQ(Pool().CreateNewObject(nullptr), nullptr);
   Pool().ReturnGameObject(nullptr);
-  EXPECT_FALSE(log.lines.empty());
+  EXPECT_GT(log.Count(platform::LogLevel::Warning), 0u);
 }
 
 }  // namespace

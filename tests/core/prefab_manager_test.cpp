@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "log_capture.h"
+#include "tests/support/log_capture.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 
@@ -115,16 +115,16 @@ TEST_F(PrefabManagerTest, DetachedRegistryWorksWithoutASceneObject) {
 TEST_F(PrefabManagerTest, MissingTemplatesOrComponentsGiveNothingAndAreLogged) {
   Add("UIPrefabs/GroupButton/ButtonSticker");
   GameObject* parent = GameObject::Create("Content");
-  LogCapture log;
+  platform::testkit::LogCapture log;
   EXPECT_EQ(Prefabs().Spawn("GroupButton", PrefabID::AdsNative), nullptr);
   EXPECT_EQ(Prefabs().ButtonSpawn("GroupButton", "Nope", parent), nullptr);
   EXPECT_EQ(Prefabs().SpawnCollection("Nope/Nope"), nullptr);
   EXPECT_EQ(Prefabs().GetObject<PanelMarker>("GroupPopup", PrefabID::StarsPopup, parent), nullptr);
-  EXPECT_TRUE(log.Contains("UIPrefabs/GroupButton/AdsNative"));
+  EXPECT_TRUE(log.Has("UIPrefabs/GroupButton/AdsNative"));
   // The template exists but lacks the component: no instance is made.
   EXPECT_EQ(Prefabs().GetObject<Unrelated>("GroupButton", PrefabID::ButtonSticker, parent), nullptr);
   EXPECT_EQ(parent->ChildCount(), 0u);
-  EXPECT_TRUE(log.Contains("has no component"));
+  EXPECT_TRUE(log.Has("has no component"));
 }
 
 }  // namespace

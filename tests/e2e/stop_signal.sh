@@ -62,6 +62,11 @@ running() { grep -qs "headless: running" "$work/$1/fizzmug.log"; }
 
 if [ "$mode" = window ]; then
   if ! command -v Xvfb >/dev/null 2>&1; then
+    # The test command requires drawing (FIZZMUG_TESTS_NEED_GL=1): no skip there.
+    if [ -n "${FIZZMUG_TESTS_NEED_GL:-}" ] && [ "${FIZZMUG_TESTS_NEED_GL}" != 0 ]; then
+      echo "Xvfb is not installed, and FIZZMUG_TESTS_NEED_GL is set: the window test may not be skipped"
+      exit 1
+    fi
     echo "skipped: Xvfb is not installed (apt-get install xvfb)"
     exit 77
   fi

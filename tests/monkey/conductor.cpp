@@ -17,8 +17,8 @@
 #include "platform/core/local_clock.h"
 #include "tests/monkey/folder_checks.h"
 #include "tests/monkey/life_plan.h"
-#include "tests/robustness/crash/game_process.h"
-#include "tests/robustness/crash/saved_state.h"
+#include "tests/support/game_process.h"
+#include "tests/support/saved_state.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;

@@ -15,8 +15,8 @@
 
 #include "platform/files/data_folder.h"
 #include "platform/render/png_codec.h"
-#include "tests/platform/core/log_capture.h"
-#include "tests/platform/core/temp_folder.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_folder.h"
 #include "tests/robustness/saved_cups_game.h"
 
 namespace robustness_testing {

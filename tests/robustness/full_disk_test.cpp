@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/core/log_capture.h"
+#include "tests/support/log_capture.h"
 #include "collection/save_data.h"
 #include "tests/robustness/saved_cups_game.h"
 #include "tests/support/full_disk.h"

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <vector>
 
-#include "tests/platform/core/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tests/robustness/saved_cups_game.h"
 
 namespace robustness_testing {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/files/data_folder.h"
-#include "tests/platform/core/log_capture.h"
-#include "tests/platform/core/temp_folder.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

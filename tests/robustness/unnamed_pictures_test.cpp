@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/core/log_capture.h"
-#include "tests/platform/core/temp_folder.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_folder.h"
 #include "tests/robustness/saved_cups_game.h"
 
 namespace robustness_testing {

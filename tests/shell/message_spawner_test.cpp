@@ -9,7 +9,7 @@
 #include "platform/core/game_object.h"
 #include "platform/ui/label.h"
 #include "shell/message_editor.h"
-#include "tests/platform/core/log_capture.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/core/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace test_support {
 

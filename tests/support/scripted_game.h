@@ -14,7 +14,7 @@
 #include "app/game_script_host.h"
 #include "platform/script/script_runner.h"
 #include "platform/script/state_dump.h"
-#include "tests/platform/core/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace test_support {
 

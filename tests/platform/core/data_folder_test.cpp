@@ -11,8 +11,8 @@
 #include "platform/core/engine.h"
 #include "platform/files/data_folder.h"
 #include "platform/json/json_record.h"
-#include "tests/platform/core/log_capture.h"
-#include "tests/platform/core/temp_folder.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_folder.h"
 
 using namespace platform;
 using platform::testkit::LogCapture;

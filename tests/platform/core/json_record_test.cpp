@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/json/json_record.h"
-#include "tests/platform/core/log_capture.h"
+#include "tests/support/log_capture.h"
 
 using namespace platform;
 using platform::testkit::LogCapture;

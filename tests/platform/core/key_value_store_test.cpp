@@ -12,8 +12,8 @@
 #include "platform/core/engine.h"
 #include "platform/store/memory_store.h"
 #include "platform/store/sqlite_store.h"
-#include "tests/platform/core/log_capture.h"
-#include "tests/platform/core/temp_folder.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/full_disk.h"
 
 using namespace platform;

@@ -2,7 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
-#include "tests/platform/core/log_capture.h"
+#include "tests/support/log_capture.h"
 #include "tests/platform/core/recorder.h"
 
 using namespace platform;

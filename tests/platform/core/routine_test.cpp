@@ -8,7 +8,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/read_file_async.h"
 #include "platform/core/routine.h"
-#include "tests/platform/core/log_capture.h"
+#include "tests/support/log_capture.h"
 
 using namespace platform;
 using platform::testkit::LogCapture;

@@ -18,6 +18,7 @@
 #include "platform/render/render_system.h"
 #include "platform/render/render_target.h"
 #include "platform/render/shape_renderer.h"
+#include "tests/support/gl_required.h"
 
 using namespace platform;
 
@@ -35,8 +36,7 @@ class MetaballCupTest : public ::testing::Test {
     settings.device.width = 540;
     settings.device.height = 960;
     render = &RenderSystem::Install(engine, settings);
-    if (!render->CanDraw())
-      GTEST_SKIP() << "no OpenGL ES 3 context: SDL's offscreen (EGL) driver is not available here";
+    FIZZMUG_SKIP_WITHOUT_GL(render->CanDraw());
 
     auto* cameraObject = GameObject::Create("Main Camera");
     cameraObject->Tag("MainCamera");

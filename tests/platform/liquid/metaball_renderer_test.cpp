@@ -12,6 +12,7 @@
 #include "platform/render/render_target.h"
 #include "platform/render/renderer2d.h"
 #include "platform/render/texture.h"
+#include "tests/support/gl_required.h"
 
 using namespace platform;
 
@@ -28,7 +29,7 @@ class MetaballRendererTest : public ::testing::Test {
     device_.reset();
   }
   void SetUp() override {
-    if (!renderer_) GTEST_SKIP() << "no OpenGL ES 3 context: SDL's offscreen (EGL) driver is not available here";
+    FIZZMUG_SKIP_WITHOUT_GL(renderer_ != nullptr);
     metaballs = MetaballRenderer::Create(*renderer_);
     ASSERT_NE(metaballs, nullptr);
     field = RenderTarget::Create(100, 50);  // half of the 200 x 100 picture

@@ -1,13 +1,15 @@
 #pragma once
 // One headless GL ES device per test process, made on first use. Tests that
-// draw call RequireGl() in SetUp and are skipped with a clear message on a
-// machine that cannot make an offscreen GL ES 3 context.
+// draw call FIZZMUG_REQUIRE_GL() in SetUp: on a machine that cannot make an
+// offscreen GL ES 3 context they are skipped, or fail where the test command
+// requires GL (tests/support/gl_required.h).
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "platform/render/graphics_device.h"
 #include "platform/render/renderer2d.h"
+#include "tests/support/gl_required.h"
 
 namespace platform::testing {
 
@@ -28,8 +30,4 @@ inline GlTestContext& SharedGl() {
 
 }  // namespace platform::testing
 
-#define FIZZMUG_REQUIRE_GL()                                                                             \
-  do {                                                                                                   \
-    if (!::platform::testing::SharedGl().renderer)                                                       \
-      GTEST_SKIP() << "no OpenGL ES 3 context: SDL's offscreen (EGL) driver is not available here";     \
-  } while (0)
+#define FIZZMUG_REQUIRE_GL() FIZZMUG_SKIP_WITHOUT_GL(::platform::testing::SharedGl().renderer != nullptr)

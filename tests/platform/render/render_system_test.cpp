@@ -18,6 +18,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_renderer.h"
 #include "gl_test_context.h"
+#include "tests/support/gl_required.h"
 
 namespace platform {
 namespace {
@@ -43,7 +44,7 @@ class RenderSystemTest : public ::testing::Test {
  protected:
   void SetUp() override {
     system_ = &RenderSystem::Install(engine_, {.device = {.headless = true, .width = 90, .height = 160}});
-    if (!system_->CanDraw()) GTEST_SKIP() << "no OpenGL ES 3 context: SDL's offscreen (EGL) driver is not available";
+    FIZZMUG_SKIP_WITHOUT_GL(system_->CanDraw());
   }
   Camera* MakeCamera(const char* name, Color background, float depth = 0) {
     GameObject* o = GameObject::Create(name);

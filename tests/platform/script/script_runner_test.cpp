@@ -15,7 +15,7 @@
 #include "platform/core/game_object.h"
 #include "platform/script/expectation.h"
 #include "platform/script/script_numbers.h"
-#include "tests/platform/core/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 using namespace platform;
 using namespace platform::script;

@@ -10,6 +10,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_mask.h"
 #include "ui_test_scene.h"
+#include "tests/support/gl_required.h"
 
 namespace platform::ui {
 namespace {
@@ -28,7 +29,7 @@ class CanvasDrawerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     render = &RenderSystem::Install(engine, {.device = {.headless = true, .width = 108, .height = 192}});
-    if (!render->CanDraw()) GTEST_SKIP() << "no OpenGL ES 3 context: SDL's offscreen (EGL) driver is not available";
+    FIZZMUG_SKIP_WITHOUT_GL(render->CanDraw());
     UiEventSystem::Install(engine);
     GameObject* root = GameObject::Create("Canvas");
     root->AddComponent<Canvas>();

@@ -25,9 +25,9 @@
 #include <thread>
 #include <vector>
 
-#include "tests/robustness/crash/game_process.h"
+#include "tests/support/game_process.h"
 #include "tests/robustness/crash/restart_script.h"
-#include "tests/robustness/crash/saved_state.h"
+#include "tests/support/saved_state.h"
 #include "tests/robustness/crash/state_checks.h"
 
 namespace fs = std::filesystem;

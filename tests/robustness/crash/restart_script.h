@@ -4,7 +4,7 @@
 // one more cup made, and the collection checked again with it.
 #include <string>
 
-#include "tests/robustness/crash/saved_state.h"
+#include "tests/support/saved_state.h"
 
 namespace robustness {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/robustness/crash/saved_state.h"
+#include "tests/support/saved_state.h"
 
 namespace robustness {
 
