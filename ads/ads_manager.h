@@ -37,7 +37,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/local_clock.h"
-#include "platform/sdk/banner_position.h"
+#include "platform/sdk/placeholder_ad_surface.h"
 #include "platform/sdk/report.h"
 
 namespace platform::sdk {

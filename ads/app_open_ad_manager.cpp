@@ -5,7 +5,7 @@
 #include "core/event_dispatcher.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/sdk/app_open_ad.h"
+#include "platform/sdk/mobile_ads_sdk.h"
 #include "platform/sdk/revenue_text.h"
 #include "platform/sdk/sdk_services.h"
 #include "platform/sdk/sdk_setting_keys.h"

@@ -12,8 +12,7 @@
 #include <optional>
 
 #include "platform/core/component.h"
-#include "platform/sdk/consent_request_parameters.h"
-#include "platform/sdk/form_error.h"
+#include "platform/sdk/consent_service.h"
 
 class GDPRScript : public platform::Component {
  public:

@@ -8,7 +8,7 @@
 #include "platform/log/log.h"
 #include "platform/render/sprite_registry.h"
 #include "platform/render/texture.h"
-#include "platform/sdk/native_ad.h"
+#include "platform/sdk/mobile_ads_sdk.h"
 #include "platform/ui/label.h"
 #include "platform/ui/raw_image.h"
 

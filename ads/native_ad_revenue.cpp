@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
-#include "platform/sdk/ad_value.h"
-#include "platform/sdk/native_ad.h"
+#include "platform/sdk/mobile_ads_sdk.h"
 #include "platform/sdk/revenue_text.h"
 #include "platform/sdk/sdk_services.h"
 

@@ -9,9 +9,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/log/log.h"
-#include "platform/sdk/ad_error.h"
 #include "platform/sdk/mobile_ads_sdk.h"
-#include "platform/sdk/native_ad.h"
 #include "platform/sdk/sdk_services.h"
 
 namespace sdk = platform::sdk;

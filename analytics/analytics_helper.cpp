@@ -11,7 +11,7 @@
 #include "platform/core/game_object.h"
 #include "platform/device/network_status.h"
 #include "platform/log/log.h"
-#include "platform/sdk/analytics_names.h"
+#include "platform/sdk/analytics_service.h"
 #include "platform/sdk/sdk_services.h"
 
 using platform::Log;

@@ -25,7 +25,7 @@
 #include "analytics/analytics_status.h"
 #include "platform/core/component.h"
 #include "platform/core/local_clock.h"
-#include "platform/sdk/dependency_status.h"
+#include "platform/sdk/analytics_service.h"
 
 class AnalyticsHelper : public platform::Component {
  public:

@@ -4,7 +4,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/log/log.h"
-#include "platform/sdk/mediation_impression.h"
+#include "platform/sdk/mediation_sdk.h"
 #include "platform/sdk/revenue_text.h"
 #include "platform/sdk/sdk_services.h"
 

@@ -18,7 +18,7 @@
 //   keeps the value in use and is logged.
 #include "core/event_param.h"
 #include "platform/core/component.h"
-#include "platform/sdk/fetch_task_state.h"
+#include "platform/sdk/remote_config_service.h"
 
 class RemoteConfigControl : public platform::Component {
  public:

@@ -1,7 +1,6 @@
 #include "shell/random_back_ground.h"
 
-#include <random>
-
+#include "gameplay/game_random.h"
 #include "platform/log/log.h"
 #include "platform/render/sprite_registry.h"
 #include "platform/render/sprite_renderer.h"
@@ -11,8 +10,8 @@ namespace {
 
 const std::string* PickUniform(const std::vector<std::string>& list) {
   if (list.empty()) return nullptr;
-  static std::mt19937 random{std::random_device{}()};
-  return &list[std::uniform_int_distribution<size_t>(0, list.size() - 1)(random)];
+  // The run's own generator: a run with --seed shows the same backgrounds.
+  return &list[Scrips::V2::GameRandom::Range(0, static_cast<int>(list.size()))];
 }
 
 void ShowOnQuad(platform::SpriteRenderer* quad, const std::string& name) {
@@ -37,6 +36,9 @@ void RandomBackGround::OnEnable() {
 }
 
 void RandomBackGround::Start() {
+  // With the pick on, the first activation's picture stays: a background
+  // fixed at start would hide the pick until the object is shown again.
+  if (isUseEnable) return;
   // The scene data promises at least four; a short list keeps what is shown.
   if (backMat.size() < 4) {
     platform::Log::Warn("RandomBackGround: needs at least 4 backgrounds, has ", backMat.size());

@@ -1,8 +1,8 @@
 #pragma once
 // Picks the background: the quad's picture from `backMat` or the UI image's
-// from `backSp`. The first background is always picture 3 (set at start,
-// after the first activation); the random pick shows from the second
-// activation on. Pictures are registered sprite names.
+// from `backSp`, drawn from the run's random source (so --seed fixes it) at
+// each activation when `isUseEnable`. Without the pick the quad shows
+// picture 3 from start. Pictures are registered sprite names.
 #include <string>
 #include <vector>
 

@@ -1,5 +1,7 @@
 #include "shell/scale_camera_background.h"
 
+#include <algorithm>
+
 #include "platform/core/game_object.h"
 #include "platform/log/log.h"
 #include "platform/render/camera.h"
@@ -24,5 +26,11 @@ void ScaleCameraBackground::ScaleQuadToCameraSize() {
   const platform::Vec3 scale = measured->GetTransform().LossyScale();
   const float bx = bounds->width * scale.x, by = bounds->height * scale.y;
   const float s = camera->OrthographicSize(), k = camera->Aspect();
-  GetTransform().LocalScale({2 * s * k / bx, 2 * s / by, 1});
+  const float sx = 2 * s * k / bx, sy = 2 * s / by;
+  if (keepProportions) {
+    const float even = std::max(sx, sy);
+    GetTransform().LocalScale({even, even, 1});
+  } else {
+    GetTransform().LocalScale({sx, sy, 1});
+  }
 }

@@ -11,6 +11,9 @@ class ScaleCameraBackground : public platform::Component {
  public:
   platform::Handle<platform::GameObject> objectToScale;  // whose renderer's bounds are measured
   platform::Handle<platform::Camera> mainCamera;
+  // Off: stretched to the view exactly. On: scaled evenly until it covers
+  // the view, cut at two edges, so a painted pattern keeps its shapes.
+  bool keepProportions = false;
 
   void Start() override;
   void ScaleQuadToCameraSize();

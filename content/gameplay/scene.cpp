@@ -37,6 +37,8 @@
 #include "shell/guild.h"
 #include "shell/hand_tilt_view.h"
 #include "shell/message_spawner.h"
+#include "shell/scale_3d_to_screen.h"
+#include "shell/scale_camera_background.h"
 #include "shell/scale_canvas.h"
 
 namespace content::gameplay {
@@ -167,7 +169,6 @@ struct World {
 World BuildWorld(GameObject* sceneRoot) {
   World w;
   w.root = GameObject::Create("World", sceneRoot);
-  WorldSprite("background", w.root, art::kBackground, {0, 0.4f, 0}, layers::kDefault, -100, 1.7f);
   WorldSprite("counter", w.root, art::kCounter, {0, kCounterY, 0}, layers::kDefault, -50);
 
   w.rig = GameObject::Create("transGeneralCam", w.root);
@@ -176,6 +177,14 @@ World BuildWorld(GameObject* sceneRoot) {
   // draws them as one fluid, through a camera of its own that follows it.
   w.main = MakeCamera("mainCam", w.rig, platform::Camera::kEverything & ~layers::Bit(layers::kWater));
   w.main->Owner()->Tag("MainCamera");
+  // The wallpaper rides with the camera and is made to cover its view at
+  // start (evenly, so its dots stay round): the camera only zooms in from
+  // there, so the view stays covered.
+  GameObject* background =
+      WorldSprite("background", w.main->Owner(), art::kBackground, {0, 0, 10}, layers::kDefault, -100);
+  auto* fit = background->AddComponent<ScaleCameraBackground>();
+  fit->objectToScale = background;
+  fit->keepProportions = true;
   GameObject* liquidObject = GameObject::Create("liquid", w.root);
   liquidObject->Layer(layers::kCup);
   w.liquid = liquidObject->AddComponent<platform::MetaballLiquid>(layers::kWater);
@@ -189,6 +198,9 @@ World BuildWorld(GameObject* sceneRoot) {
 
   w.pile = GameObject::Create("TapPile", w.root);
   w.pile->GetTransform().LocalPosition({0, kPileStartHeight, 0});
+  // The view is as tall at every shape, so on a narrower phone the pile
+  // shrinks with the screen's width and stays between Home and Settings.
+  w.pile->AddComponent<Scale3DToScreen>();
   GameObject* body = WorldSprite("objPile", w.pile, art::kTapPile, {0, kPileBodyBelow, 0}, layers::kDefault, 50, 0.92f);
   GameObject* sample = WorldSprite("iconColor", body, art::kGlossyDot, {0, -0.2f, 0}, layers::kDefault, 51, 0.55f);
   sample->GetComponent<platform::SpriteRenderer>()->SetColor(PourSettings().fillColor);
@@ -279,7 +291,9 @@ Menu BuildMenu(GameObject* canvas) {
   const float pitch = 1032.f / kTabCount;
   for (int i = 0; i < kTabCount; ++i) {
     const Vec2 size{pitch - 14, kTabRowHeight - 26};
-    platform::ui::Button* button = kit::GlossyButton(sheetObject, kTabNames[i], {0, 1}, {24 + pitch * (i + 0.5f), -kTabRowHeight * 0.5f - 6},
+    // Centred on the sheet: a tablet's sheet is wider than the row.
+    platform::ui::Button* button = kit::GlossyButton(sheetObject, kTabNames[i], {0.5f, 1},
+                                                     {pitch * (i + 0.5f - kTabCount * 0.5f), -kTabRowHeight * 0.5f - 6},
                                                      size, kTabPalettes[i], art::kTabIcons[i], "", 34);
     GameObject* tab = button->Owner();
     // The highlight of the tab whose panel is shown.

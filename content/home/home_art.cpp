@@ -9,6 +9,7 @@
 #include "content/gameplay/glass_art.h"
 #include "content/gameplay/icon_art.h"
 #include "content/gameplay/paint.h"
+#include "content/home/home_wallpapers.h"
 #include "content/painted_pictures.h"
 #include "platform/core/engine.h"
 #include "platform/render/sprite_registry.h"
@@ -39,49 +40,6 @@ Vec2 Rotate(Vec2 v, float radians) {
 
 float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
-platform::Image PaintBackground() {
-  constexpr int w = 360, h = 640;
-  Painter p(w, h);
-  p.Fill([](Vec2) { return -1.f; }, Painter::Vertical({1.f, 0.86f, 0.84f, 1}, {0.80f, 0.88f, 1.f, 1}, 0, h));
-  // Soft diagonal candy stripes.
-  p.Fill(
-      [](Vec2 q) {
-        const float t = std::fmod(q.x * 0.7f + q.y * 0.7f + 4000.f, 64.f);
-        return std::abs(t - 32.f) - 12.f;
-      },
-      Color{1, 1, 1, 0.10f}, 3);
-  // Sprinkles in the palette's colours.
-  const Color sprinkles[] = {{1.f, 0.62f, 0.74f, 0.55f},
-                             {0.62f, 0.9f, 0.8f, 0.55f},
-                             {0.62f, 0.8f, 0.98f, 0.55f},
-                             {1.f, 0.85f, 0.5f, 0.55f},
-                             {0.8f, 0.7f, 0.96f, 0.55f}};
-  uint32_t seed = 7;
-  auto next = [&seed] {
-    seed = seed * 1664525u + 1013904223u;
-    return static_cast<float>((seed >> 8) & 0xFFFF) / 65535.f;
-  };
-  for (int i = 0; i < 46; ++i) {
-    const Vec2 c{next() * w, next() * h};
-    const float a = next() * kPi;
-    const Vec2 d = Rotate({5, 0}, a);
-    const Color col = sprinkles[i % 5];
-    p.Fill([=](Vec2 q) { return paint::Capsule(q, c - d, c + d, 2.2f); }, col, 0, Painter::Around(c, 9));
-  }
-  const Vec2 bubbles[] = {{52, 96}, {318, 150}, {296, 470}, {70, 560}, {190, 60}};
-  const float radii[] = {30, 20, 36, 24, 14};
-  for (int i = 0; i < 5; ++i) {
-    const Vec2 c = bubbles[i];
-    const float r = radii[i];
-    p.Fill([=](Vec2 q) { return paint::Circle(q, c, r); }, Color{1, 1, 1, 0.18f}, 2, Painter::Around(c, r + 4));
-    p.Fill([=](Vec2 q) { return paint::Band(paint::Circle(q, c, r), 2.5f); }, Color{1, 1, 1, 0.5f}, 0,
-           Painter::Around(c, r + 4));
-    p.Fill([=](Vec2 q) { return paint::Circle(q, c + Vec2{-r * 0.38f, -r * 0.38f}, r * 0.17f); },
-           Color{1, 1, 1, 0.65f}, 0, Painter::Around(c, r + 4));
-  }
-  return p.Take();
-}
-
 // A soft sunburst: twelve pale wedges fading out from the middle.
 platform::Image PaintRays() {
   constexpr int size = 512;
@@ -104,6 +62,33 @@ platform::Image PaintRays() {
            const float r = Length(q - c) / (size * 0.3f);
            return Color{1, 0.97f, 0.9f, 0.35f * std::max(0.f, 1.f - r)};
          });
+  return p.Take();
+}
+
+// A bank of whipped cream along the bottom of the screen, for the Play
+// button to sit on: a row of soft puffs over a band, paler towards the top.
+platform::Image PaintCreamBank() {
+  constexpr int w = 720, h = 140;
+  Painter p(w, h);
+  auto shape = [](Vec2 q) {
+    float d = 70.f - q.y;  // the band below the puffs
+    for (int i = 0; i < 13; ++i) {
+      const float x = i * 60.f;
+      const float r = i % 2 == 0 ? 46.f : 36.f;
+      d = std::min(d, paint::Circle(q, {x, 70 - r * 0.35f}, r));
+    }
+    return d;
+  };
+  p.Fill(shape, Painter::Vertical({1, 1, 1, 0.86f}, {1.f, 0.95f, 0.97f, 0.97f}, 10, 140), 2);
+  p.Fill([&](Vec2 q) { return paint::Band(shape(q), 3.5f); }, Color{0.96f, 0.72f, 0.83f, 0.55f}, 1.5f);
+  // A light along the tops of the puffs.
+  for (int i = 0; i < 13; ++i) {
+    const float x = i * 60.f;
+    const float r = i % 2 == 0 ? 46.f : 36.f;
+    const Vec2 c{x - r * 0.3f, 70 - r * 0.35f - r * 0.55f};
+    p.Fill([=](Vec2 q) { return paint::Ellipse(q, c, {r * 0.3f, r * 0.12f}); }, Color{1, 1, 1, 0.7f}, 2,
+           Painter::Around(c, r * 0.4f));
+  }
   return p.Take();
 }
 
@@ -274,8 +259,10 @@ platform::Image PaintStar() {
 
 PictureJobs Jobs() {
   PictureJobs jobs;
-  jobs.emplace_back(art::kBackground, [] { return PaintedPicture{PaintBackground(), 36}; });
+  for (int i = 0; i < kWallpapers; ++i)
+    jobs.emplace_back(art::Wallpaper(i), [i] { return PaintedPicture{PaintWallpaper(i), kWallpaperPpu}; });
   jobs.emplace_back(art::kRays, [] { return PaintedPicture{PaintRays(), 64}; });
+  jobs.emplace_back(art::kCreamBank, [] { return PaintedPicture{PaintCreamBank(), 60, {0.5f, 0.f}}; });
   jobs.emplace_back(art::kCounter, [] { return PaintedPicture{PaintCounter(), 100, {0.5f, 1.f - 16.f / 124.f}}; });
   jobs.emplace_back(art::kIconPlay, [] { return PaintedPicture{gameplay::PaintPlayIcon()}; });
   jobs.emplace_back(art::kIconSettings, [] { return PaintedPicture{gameplay::PaintSettingsIcon()}; });

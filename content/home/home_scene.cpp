@@ -7,6 +7,7 @@
 #include "collection/save_data.h"
 #include "content/gameplay/record_keeper.h"
 #include "content/home/home_art.h"
+#include "content/home/home_wallpapers.h"
 #include "content/ui_kit.h"
 #include "core/game_config.h"
 #include "core/ui_controller.h"
@@ -25,6 +26,9 @@
 #include "shell/button_animation.h"
 #include "shell/homemanager.h"
 #include "shell/loading_manager.h"
+#include "shell/random_back_ground.h"
+#include "shell/scale_camera_background.h"
+#include "shell/set_3d_object_to_bottom_of_screen.h"
 #include "shell/screen_size.h"
 #include "shell/ui_no_internet.h"
 
@@ -109,7 +113,19 @@ void BuildWorld() {
   cam->OrthographicSize(kCameraSize);
   cam->BackgroundColor({1.f, 0.9f, 0.9f, 1});
 
-  WorldSprite("Background", art::kBackground, {0, 0, 0}, -20, Vec2{9.4f, 16.7f});
+  // The wallpaper is drawn afresh for each visit and covers the camera's
+  // whole view, whatever the screen's shape, without squashing its pattern.
+  GameObject* background = WorldSprite("Background", art::kBackground, {0, 0, 0}, -20);
+  auto* wallpaper = background->AddComponent<RandomBackGround>();
+  for (int i = 0; i < kWallpapers; ++i) wallpaper->backMat.push_back(art::Wallpaper(i));
+  wallpaper->quad = background->GetComponent<platform::SpriteRenderer>();
+  wallpaper->useMesh = true;
+  wallpaper->isUseEnable = true;
+  auto* fit = background->AddComponent<ScaleCameraBackground>();
+  fit->objectToScale = background;
+  fit->keepProportions = true;
+  // The Play button sits on this bank of cream at the foot of every screen.
+  WorldSprite("CreamBank", art::kCreamBank, {0, -kCameraSize, 0}, -15)->AddComponent<Set3DObjectToBottomOfScreen>();
   GameObject* rays = WorldSprite("Rays", art::kRays, {0, -0.1f, 0}, -10, Vec2{8.5f, 8.5f});
   platform::tween::LocalRotate(rays, 360, 90)
       .SetEase(platform::Ease::Linear)

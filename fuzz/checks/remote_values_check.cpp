@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "fuzz/checks/reader_checks.h"
-#include "platform/sdk/remote_config_value.h"
+#include "platform/sdk/remote_config_service.h"
 #include "platform/sdk/remote_values_file.h"
 
 namespace fuzz {

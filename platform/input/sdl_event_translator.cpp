@@ -48,6 +48,41 @@ void SdlEventTranslator::ReleaseFinger(int64_t finger) {
   std::erase_if(fingers_, [finger](const Finger& f) { return f.sdlId == finger; });
 }
 
+void SdlEventTranslator::TranslateWindow(const SDL_Event& event, std::vector<InputEvent>& out) {
+  if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+    out.push_back(AppInput{AppEventKind::EnterBackground});
+  } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
+    out.push_back(AppInput{AppEventKind::EnterForeground});
+  } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && event.window.data1 > 0 &&
+             event.window.data2 > 0) {
+    // Keep the pixel density; the window owner may set exact metrics afterwards.
+    const float dx = metrics_.windowWidth > 0 ? float(metrics_.pixelWidth) / float(metrics_.windowWidth) : 1.0f;
+    const float dy = metrics_.windowHeight > 0 ? float(metrics_.pixelHeight) / float(metrics_.windowHeight) : 1.0f;
+    metrics_.windowWidth = event.window.data1;
+    metrics_.windowHeight = event.window.data2;
+    metrics_.pixelWidth = int(float(event.window.data1) * dx + 0.5f);
+    metrics_.pixelHeight = int(float(event.window.data2) * dy + 0.5f);
+    metrics_.areaX = metrics_.areaY = metrics_.areaWidth = metrics_.areaHeight = 0;
+  }
+}
+
+void SdlEventTranslator::TranslateFinger(const SDL_Event& event, std::vector<InputEvent>& out) {
+  if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
+  const Vec2 at = FromNormalised(event.tfinger.x, event.tfinger.y);
+  if (event.type == SDL_FINGERDOWN) {
+    out.push_back(PointerInput{PointerPhase::Down, FingerId(event.tfinger.fingerId, true), at});
+    return;
+  }
+  const int id = FingerId(event.tfinger.fingerId, false);
+  if (id < 0) return;  // a finger that touched before we were listening
+  if (event.type == SDL_FINGERUP) {
+    out.push_back(PointerInput{PointerPhase::Up, id, at});
+    ReleaseFinger(event.tfinger.fingerId);
+  } else {
+    out.push_back(PointerInput{PointerPhase::Move, id, at});
+  }
+}
+
 void SdlEventTranslator::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
   switch (event.type) {
     case SDL_QUIT:
@@ -61,21 +96,7 @@ void SdlEventTranslator::Translate(const SDL_Event& event, std::vector<InputEven
       out.push_back(AppInput{AppEventKind::EnterForeground});
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-        out.push_back(AppInput{AppEventKind::EnterBackground});
-      } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
-        out.push_back(AppInput{AppEventKind::EnterForeground});
-      } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && event.window.data1 > 0 &&
-                 event.window.data2 > 0) {
-        // Keep the pixel density; the window owner may set exact metrics afterwards.
-        const float dx = metrics_.windowWidth > 0 ? float(metrics_.pixelWidth) / float(metrics_.windowWidth) : 1.0f;
-        const float dy = metrics_.windowHeight > 0 ? float(metrics_.pixelHeight) / float(metrics_.windowHeight) : 1.0f;
-        metrics_.windowWidth = event.window.data1;
-        metrics_.windowHeight = event.window.data2;
-        metrics_.pixelWidth = int(float(event.window.data1) * dx + 0.5f);
-        metrics_.pixelHeight = int(float(event.window.data2) * dy + 0.5f);
-        metrics_.areaX = metrics_.areaY = metrics_.areaWidth = metrics_.areaHeight = 0;
-      }
+      TranslateWindow(event, out);
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -103,23 +124,9 @@ void SdlEventTranslator::Translate(const SDL_Event& event, std::vector<InputEven
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
-    case SDL_FINGERMOTION: {
-      if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-      const Vec2 at = FromNormalised(event.tfinger.x, event.tfinger.y);
-      if (event.type == SDL_FINGERDOWN) {
-        out.push_back(PointerInput{PointerPhase::Down, FingerId(event.tfinger.fingerId, true), at});
-      } else {
-        const int id = FingerId(event.tfinger.fingerId, false);
-        if (id < 0) break;  // a finger that touched before we were listening
-        if (event.type == SDL_FINGERUP) {
-          out.push_back(PointerInput{PointerPhase::Up, id, at});
-          ReleaseFinger(event.tfinger.fingerId);
-        } else {
-          out.push_back(PointerInput{PointerPhase::Move, id, at});
-        }
-      }
+    case SDL_FINGERMOTION:
+      TranslateFinger(event, out);
       break;
-    }
     case SDL_SENSORUPDATE:
       if (accelerometer_ >= 0 && event.sensor.which == accelerometer_)
         out.push_back(AccelerometerInput{AccelerationFromSdl(event.sensor.data)});

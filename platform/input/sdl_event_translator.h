@@ -33,6 +33,9 @@ class SdlEventTranslator {
   Vec2 FromWindowPoint(int x, int y) const;
   Vec2 FromNormalised(float x, float y) const;
   int FingerId(int64_t finger, bool allocate);
+  // Minimise and restore, and a new window size (which keeps the pixel density).
+  void TranslateWindow(const SDL_Event& event, std::vector<InputEvent>& out);
+  void TranslateFinger(const SDL_Event& event, std::vector<InputEvent>& out);
   void ReleaseFinger(int64_t finger);
 
   ScreenMetrics metrics_;

@@ -85,56 +85,49 @@ bool RasteriseField(const stbtt_fontinfo& info, int glyphIndex, float scale, int
   return true;
 }
 
-}  // namespace
-
-// Does the rasterising; a class only so it may fill FontAtlas's private state.
-class FontBaker {
- public:
-  static std::unique_ptr<FontAtlas> Bake(const FontAtlasDef& def);
+// Both faces read and parsed, with the scale that maps an em to the bake
+// size. The font data stays here because the parsed info points into it.
+struct LoadedFaces {
+  std::array<std::vector<unsigned char>, 2> data;
+  std::array<stbtt_fontinfo, 2> info{};
+  std::array<float, 2> scale{};
 };
 
-std::unique_ptr<FontAtlas> FontBaker::Bake(const FontAtlasDef& def) {
-  std::array<std::vector<unsigned char>, 2> data{ReadFile(def.regularPath), ReadFile(def.boldPath)};
+// False when the regular face is unusable; a bold face that is missing or
+// unusable is replaced by the regular one.
+bool LoadFaces(const FontAtlasDef& def, LoadedFaces& faces) {
+  auto& data = faces.data;
+  data = {ReadFile(def.regularPath), ReadFile(def.boldPath)};
   if (data[0].empty()) {
     Log::Error("font: cannot read ", def.regularPath);
-    return nullptr;
+    return false;
   }
   if (data[1].empty()) {
     Log::Warn("font: cannot read ", def.boldPath, "; bold text uses the regular face");
     data[1] = data[0];
   }
-  std::array<stbtt_fontinfo, 2> info{};
+  auto& info = faces.info;
   for (int f = 0; f < 2; ++f) {
     const int offset = stbtt_GetFontOffsetForIndex(data[f].data(), 0);
     if (offset < 0 || !stbtt_InitFont(&info[f], data[f].data(), offset)) {
       Log::Error("font: ", f == 0 ? def.regularPath : def.boldPath, " is not a usable TrueType font");
-      if (f == 0) return nullptr;
+      if (f == 0) return false;
       data[1] = data[0];
       stbtt_InitFont(&info[1], data[1].data(), stbtt_GetFontOffsetForIndex(data[1].data(), 0));
     }
   }
+  for (int f = 0; f < 2; ++f) faces.scale[f] = stbtt_ScaleForMappingEmToPixels(&info[f], def.bakeSize);
+  return true;
+}
 
-  auto atlas = std::unique_ptr<FontAtlas>(new FontAtlas());
-  atlas->bakeSize_ = def.bakeSize;
-  atlas->padding_ = std::max(1, def.padding);
-
-  std::array<float, 2> scale{};
-  for (int f = 0; f < 2; ++f) scale[f] = stbtt_ScaleForMappingEmToPixels(&info[f], def.bakeSize);
-  {
-    int ascent = 0, descent = 0, gap = 0;
-    stbtt_GetFontVMetrics(&info[0], &ascent, &descent, &gap);
-    atlas->ascent_ = ascent * scale[0];
-    atlas->descent_ = descent * scale[0];
-    atlas->lineGap_ = gap * scale[0];
-  }
-
-  // Every glyph of both faces, then the slow part (rasterising and distance
-  // fields) spread over a few threads; stb_truetype only reads the font.
+// Every glyph of both faces, then the slow part (rasterising and distance
+// fields) spread over a few threads; stb_truetype only reads the font.
+std::vector<Bitmap> RasteriseGlyphs(const LoadedFaces& faces, int padding) {
   std::vector<Bitmap> jobs;
   for (int f = 0; f < 2; ++f) {
     for (const Range& range : kRanges) {
       for (char32_t cp = range.first; cp <= range.last; ++cp) {
-        const int glyphIndex = stbtt_FindGlyphIndex(&info[f], static_cast<int>(cp));
+        const int glyphIndex = stbtt_FindGlyphIndex(&faces.info[f], static_cast<int>(cp));
         if (glyphIndex == 0 && cp != 0xFFFD) continue;
         Bitmap job;
         job.codepoint = cp;
@@ -146,16 +139,81 @@ std::unique_ptr<FontAtlas> FontBaker::Bake(const FontAtlasDef& def) {
   }
   ParallelFor(jobs.size(), 4, [&](size_t i) {
     jobs[i].rasterised = (jobs[i].codepoint < 128 ? ExactField : RasteriseField)(
-        info[jobs[i].face], jobs[i].glyphIndex, scale[jobs[i].face], atlas->padding_, jobs[i]);
+        faces.info[jobs[i].face], jobs[i].glyphIndex, faces.scale[jobs[i].face], padding, jobs[i]);
   });
+  return jobs;
+}
 
+// Shelf packing, tallest first: simple and tight enough for a few hundred
+// glyphs. Sets each bitmap's place; returns the atlas height.
+int PackShelves(std::vector<Bitmap>& bitmaps, int atlasWidth) {
+  std::vector<Bitmap*> order;
+  for (Bitmap& b : bitmaps) order.push_back(&b);
+  std::sort(order.begin(), order.end(), [](const Bitmap* a, const Bitmap* b) {
+    return a->height != b->height ? a->height > b->height : a->codepoint < b->codepoint;
+  });
+  int x = 1, y = 1, shelf = 0;
+  for (Bitmap* b : order) {
+    if (x + b->width + 1 > atlasWidth) {
+      x = 1;
+      y += shelf + 1;
+      shelf = 0;
+    }
+    b->x = x;
+    b->y = y;
+    x += b->width + 1;
+    shelf = std::max(shelf, b->height);
+  }
+  return (y + shelf + 1 + 3) / 4 * 4;
+}
+
+}  // namespace
+
+// Does the rasterising; a class only so it may fill FontAtlas's private state.
+class FontBaker {
+ public:
+  static std::unique_ptr<FontAtlas> Bake(const FontAtlasDef& def);
+
+ private:
+  static void SetLineMetrics(FontAtlas& atlas, const LoadedFaces& faces);
+  // Each glyph's metrics into its face; returns the glyphs that have pixels.
+  static std::vector<Bitmap> RecordGlyphs(FontAtlas& atlas, const LoadedFaces& faces, std::vector<Bitmap> glyphs);
+  static void RecordKerning(FontAtlas& atlas, const LoadedFaces& faces);
+  // Packs the bitmaps into the atlas texture and gives each glyph its place.
+  static void BuildTexture(FontAtlas& atlas, std::vector<Bitmap> bitmaps);
+};
+
+std::unique_ptr<FontAtlas> FontBaker::Bake(const FontAtlasDef& def) {
+  LoadedFaces faces;
+  if (!LoadFaces(def, faces)) return nullptr;
+
+  auto atlas = std::unique_ptr<FontAtlas>(new FontAtlas());
+  atlas->bakeSize_ = def.bakeSize;
+  atlas->padding_ = std::max(1, def.padding);
+  SetLineMetrics(*atlas, faces);
+
+  std::vector<Bitmap> bitmaps = RecordGlyphs(*atlas, faces, RasteriseGlyphs(faces, atlas->padding_));
+  RecordKerning(*atlas, faces);
+  BuildTexture(*atlas, std::move(bitmaps));
+  return atlas;
+}
+
+void FontBaker::SetLineMetrics(FontAtlas& atlas, const LoadedFaces& faces) {
+  int ascent = 0, descent = 0, gap = 0;
+  stbtt_GetFontVMetrics(&faces.info[0], &ascent, &descent, &gap);
+  atlas.ascent_ = ascent * faces.scale[0];
+  atlas.descent_ = descent * faces.scale[0];
+  atlas.lineGap_ = gap * faces.scale[0];
+}
+
+std::vector<Bitmap> FontBaker::RecordGlyphs(FontAtlas& atlas, const LoadedFaces& faces, std::vector<Bitmap> glyphs) {
   std::vector<Bitmap> bitmaps;
-  for (Bitmap& job : jobs) {
-    FontAtlas::Face& face = atlas->faces_[job.face];
+  for (Bitmap& job : glyphs) {
+    FontAtlas::Face& face = atlas.faces_[job.face];
     Glyph glyph;
     int advance = 0, bearing = 0;
-    stbtt_GetGlyphHMetrics(&info[job.face], job.glyphIndex, &advance, &bearing);
-    glyph.advance = advance * scale[job.face];
+    stbtt_GetGlyphHMetrics(&faces.info[job.face], job.glyphIndex, &advance, &bearing);
+    glyph.advance = advance * faces.scale[job.face];
     if (job.rasterised) {
       glyph.visible = true;
       glyph.left = static_cast<float>(job.xoff);
@@ -171,51 +229,38 @@ std::unique_ptr<FontAtlas> FontBaker::Bake(const FontAtlasDef& def) {
     }
     if (job.rasterised) bitmaps.push_back(std::move(job));
   }
+  return bitmaps;
+}
+
+void FontBaker::RecordKerning(FontAtlas& atlas, const LoadedFaces& faces) {
   for (int f = 0; f < 2; ++f) {
-    FontAtlas::Face& face = atlas->faces_[f];
+    FontAtlas::Face& face = atlas.faces_[f];
     face.asciiKerning.assign(95 * 95, 0.f);
     for (int a = 0; a < 95; ++a)
       for (int b = 0; b < 95; ++b)
         face.asciiKerning[static_cast<size_t>(a) * 95 + b] =
-            static_cast<float>(stbtt_GetCodepointKernAdvance(&info[f], a + 32, b + 32)) * scale[f];
+            static_cast<float>(stbtt_GetCodepointKernAdvance(&faces.info[f], a + 32, b + 32)) * faces.scale[f];
   }
+}
 
-  // Shelf packing, tallest first: simple and tight enough for a few hundred glyphs.
-  std::vector<Bitmap*> order;
-  for (Bitmap& b : bitmaps) order.push_back(&b);
-  std::sort(order.begin(), order.end(), [](const Bitmap* a, const Bitmap* b) {
-    return a->height != b->height ? a->height > b->height : a->codepoint < b->codepoint;
-  });
+void FontBaker::BuildTexture(FontAtlas& atlas, std::vector<Bitmap> bitmaps) {
   const int atlasWidth = 1024;
-  int x = 1, y = 1, shelf = 0;
-  for (Bitmap* b : order) {
-    if (x + b->width + 1 > atlasWidth) {
-      x = 1;
-      y += shelf + 1;
-      shelf = 0;
-    }
-    b->x = x;
-    b->y = y;
-    x += b->width + 1;
-    shelf = std::max(shelf, b->height);
-  }
-  const int atlasHeight = (y + shelf + 1 + 3) / 4 * 4;
+  const int atlasHeight = PackShelves(bitmaps, atlasWidth);
   std::vector<uint8_t> pixels(static_cast<size_t>(atlasWidth) * atlasHeight, 0);
   for (const Bitmap& b : bitmaps) {
     for (int row = 0; row < b.height; ++row)
       std::copy_n(b.pixels.data() + static_cast<size_t>(row) * b.width, b.width,
                   pixels.data() + static_cast<size_t>(b.y + row) * atlasWidth + b.x);
-    FontAtlas::Face& face = atlas->faces_[b.face];
+    FontAtlas::Face& face = atlas.faces_[b.face];
     Glyph& glyph = b.codepoint < 128 ? face.ascii[b.codepoint] : face.others[b.codepoint];
     glyph.u0 = static_cast<float>(b.x) / atlasWidth;
     glyph.v0 = static_cast<float>(b.y) / atlasHeight;
     glyph.u1 = static_cast<float>(b.x + b.width) / atlasWidth;
     glyph.v1 = static_cast<float>(b.y + b.height) / atlasHeight;
   }
-  atlas->atlasWidth_ = atlasWidth;
-  atlas->atlasHeight_ = atlasHeight;
-  atlas->texture_ = Texture::FromSingleChannel(atlasWidth, atlasHeight, std::move(pixels));
-  return atlas;
+  atlas.atlasWidth_ = atlasWidth;
+  atlas.atlasHeight_ = atlasHeight;
+  atlas.texture_ = Texture::FromSingleChannel(atlasWidth, atlasHeight, std::move(pixels));
 }
 
 std::unique_ptr<FontAtlas> FontAtlas::Build(const FontAtlasDef& def) { return FontBaker::Bake(def); }

@@ -70,6 +70,34 @@ void CornerUvs(Rect uv, bool flipX, bool flipY, const Texture* texture, float (&
   u[3] = left, v[3] = top;
 }
 
+void ApplyBlend(BlendMode blend) {
+  switch (blend) {
+    case BlendMode::Alpha:
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+    case BlendMode::Additive:
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+      break;
+    case BlendMode::Opaque:
+      glDisable(GL_BLEND);
+      break;
+  }
+}
+
+// The scissor for a clip rectangle in pixels; no rectangle turns it off.
+void ApplyClip(const Rect* clip) {
+  if (!clip) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(static_cast<GLint>(std::floor(clip->x)), static_cast<GLint>(std::floor(clip->y)),
+            static_cast<GLsizei>(std::ceil(std::max(0.f, clip->width))),
+            static_cast<GLsizei>(std::ceil(std::max(0.f, clip->height))));
+}
+
 }  // namespace
 
 Renderer2D::Renderer2D() : gl_(std::make_unique<GlState>()) {}
@@ -231,6 +259,14 @@ void Renderer2D::Draw(const QuadDraw& q) {
   }
 }
 
+float Renderer2D::PixelsPerUnit(const Affine2& transform, Vec2 axis) const {
+  const float* m = viewProjection_;
+  const Vec2 w = transform.ApplyVector(axis);
+  const float cx = (m[0] * w.x + m[3] * w.y) * 0.5f * static_cast<float>(passSize_.width);
+  const float cy = (m[1] * w.x + m[4] * w.y) * 0.5f * static_cast<float>(passSize_.height);
+  return std::sqrt(cx * cx + cy * cy);
+}
+
 void Renderer2D::Draw(const ShapeDraw& s) {
   if (!CheckInPass()) return;
   const Texture* texture = s.texture ? s.texture : white_.get();
@@ -274,14 +310,7 @@ void Renderer2D::Draw(const ShapeDraw& s) {
   // and the anti-aliasing (three pixels of this pass).
   const ShaderProgram* shape = programs_[program].get();
   if (s.kind == ShapeKind::RoundedRect && s.size.x > 0 && s.size.y > 0) {
-    const float* m = viewProjection_;
-    auto pixelsPerUnit = [&](Vec2 axis) {
-      const Vec2 w = s.transform.ApplyVector(axis);
-      const float cx = (m[0] * w.x + m[3] * w.y) * 0.5f * static_cast<float>(passSize_.width);
-      const float cy = (m[1] * w.x + m[4] * w.y) * 0.5f * static_cast<float>(passSize_.height);
-      return std::sqrt(cx * cx + cy * cy);
-    };
-    const float pixels = std::min(pixelsPerUnit({1, 0}), pixelsPerUnit({0, 1}));
+    const float pixels = std::min(PixelsPerUnit(s.transform, {1, 0}), PixelsPerUnit(s.transform, {0, 1}));
     if (pixels > 0) {
       const float inset = radius + 2 * band + softness + 3 / pixels;
       const float innerW = halfW - inset, innerH = halfH - inset;
@@ -366,16 +395,7 @@ void Renderer2D::End() {
 
 void Renderer2D::Flush() {
   if (records_.empty()) return;
-  std::stable_sort(records_.begin(), records_.end(), [](const Record& a, const Record& b) { return a.key < b.key; });
-
-  ordered_.resize(vertices_.size());
-  uint32_t cursor = 0;
-  for (Record& r : records_) {
-    std::copy_n(vertices_.data() + r.firstVertex, r.quadCount * 4, ordered_.data() + cursor);
-    r.firstVertex = cursor;
-    cursor += r.quadCount * 4;
-  }
-  const uint32_t totalQuads = cursor / 4;
+  const uint32_t totalQuads = SortRecords();
 
   // Someone may have bound another framebuffer since Begin (a read-back).
   if (passTarget_) {
@@ -385,36 +405,51 @@ void Renderer2D::Flush() {
   }
   glViewport(0, 0, passSize_.width, passSize_.height);
 
+  glBindVertexArray(gl_->vao);
+  Upload(totalQuads);
+  DrawBatches();
+  glBindVertexArray(0);
+  gl::CheckErrors("renderer flush");
+}
+
+uint32_t Renderer2D::SortRecords() {
+  std::stable_sort(records_.begin(), records_.end(), [](const Record& a, const Record& b) { return a.key < b.key; });
+  ordered_.resize(vertices_.size());
+  uint32_t cursor = 0;
+  for (Record& r : records_) {
+    std::copy_n(vertices_.data() + r.firstVertex, r.quadCount * 4, ordered_.data() + cursor);
+    r.firstVertex = cursor;
+    cursor += r.quadCount * 4;
+  }
+  return cursor / 4;
+}
+
+void Renderer2D::Upload(uint32_t totalQuads) {
   GlState& g = *gl_;
-  glBindVertexArray(g.vao);
   glBindBuffer(GL_ARRAY_BUFFER, g.vertexBuffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ordered_.size() * sizeof(Vertex)), ordered_.data(),
                GL_STREAM_DRAW);
-  if (totalQuads > g.indexQuads) {
-    uint32_t capacity = std::max<uint32_t>(1024, g.indexQuads);
-    while (capacity < totalQuads) capacity *= 2;
-    std::vector<uint32_t> indices(static_cast<size_t>(capacity) * 6);
-    for (uint32_t q = 0; q < capacity; ++q) {
-      const uint32_t b = q * 4;
-      uint32_t* i = indices.data() + static_cast<size_t>(q) * 6;
-      i[0] = b, i[1] = b + 1, i[2] = b + 2, i[3] = b, i[4] = b + 2, i[5] = b + 3;
-    }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
-                 indices.data(), GL_STATIC_DRAW);
-    g.indexQuads = capacity;
+  if (totalQuads <= g.indexQuads) return;
+  uint32_t capacity = std::max<uint32_t>(1024, g.indexQuads);
+  while (capacity < totalQuads) capacity *= 2;
+  std::vector<uint32_t> indices(static_cast<size_t>(capacity) * 6);
+  for (uint32_t q = 0; q < capacity; ++q) {
+    const uint32_t b = q * 4;
+    uint32_t* i = indices.data() + static_cast<size_t>(q) * 6;
+    i[0] = b, i[1] = b + 1, i[2] = b + 2, i[3] = b, i[4] = b + 2, i[5] = b + 3;
   }
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+               GL_STATIC_DRAW);
+  g.indexQuads = capacity;
+}
 
+void Renderer2D::DrawBatches() {
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_BLEND);
   const ShaderProgram* boundShader = nullptr;
   uint32_t boundTexture = UINT32_MAX;
   int boundBlend = -1;
   int boundClip = -2;
-  auto useShader = [&](const ShaderProgram* program) {
-    if (program == boundShader) return;
-    program->SetMat3("u_viewProjection", viewProjection_);
-    boundShader = program;
-  };
 
   size_t i = 0;
   while (i < records_.size()) {
@@ -426,37 +461,20 @@ void Renderer2D::Flush() {
       quads += records_[j].quadCount;
       ++j;
     }
-    useShader(head.shader);
+    if (head.shader != boundShader) {
+      head.shader->SetMat3("u_viewProjection", viewProjection_);
+      boundShader = head.shader;
+    }
     if (head.texture != boundTexture) {
       glBindTexture(GL_TEXTURE_2D, head.texture);
       boundTexture = head.texture;
     }
     if (static_cast<int>(head.blend) != boundBlend) {
-      switch (head.blend) {
-        case BlendMode::Alpha:
-          glEnable(GL_BLEND);
-          glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-          break;
-        case BlendMode::Additive:
-          glEnable(GL_BLEND);
-          glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-          break;
-        case BlendMode::Opaque:
-          glDisable(GL_BLEND);
-          break;
-      }
+      ApplyBlend(head.blend);
       boundBlend = static_cast<int>(head.blend);
     }
     if (head.clip != boundClip) {
-      if (head.clip < 0) {
-        glDisable(GL_SCISSOR_TEST);
-      } else {
-        const Rect& c = clips_[static_cast<size_t>(head.clip)];
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(static_cast<GLint>(std::floor(c.x)), static_cast<GLint>(std::floor(c.y)),
-                  static_cast<GLsizei>(std::ceil(std::max(0.f, c.width))),
-                  static_cast<GLsizei>(std::ceil(std::max(0.f, c.height))));
-      }
+      ApplyClip(head.clip < 0 ? nullptr : &clips_[static_cast<size_t>(head.clip)]);
       boundClip = head.clip;
     }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT,
@@ -465,8 +483,6 @@ void Renderer2D::Flush() {
     stats_.quads += static_cast<int>(quads);
     i = j;
   }
-  glBindVertexArray(0);
-  gl::CheckErrors("renderer flush");
 }
 
 }  // namespace platform

@@ -74,7 +74,15 @@ class Renderer2D {
 
   Vertex* Reserve(int64_t sortKey, uint32_t texture, const ShaderProgram* shader, BlendMode blend, uint32_t quads);
   bool CheckInPass();
+  // Pixels of this pass that one local unit along `axis` covers.
+  float PixelsPerUnit(const Affine2& transform, Vec2 axis) const;
   void Flush();
+  // Orders the records by key, and their vertices with them; returns the quads.
+  uint32_t SortRecords();
+  // The ordered vertices into the vertex buffer; the index buffer grown to cover them.
+  void Upload(uint32_t totalQuads);
+  // One draw call per run of records that share texture, shader, blend and clip.
+  void DrawBatches();
 
   std::unique_ptr<GlState> gl_;
   std::unique_ptr<ShaderProgram> programs_[5];  // see quad_shader::BuiltIn

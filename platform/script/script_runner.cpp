@@ -142,6 +142,19 @@ int ScriptRunner::Execute(const Command& c) {
 void ScriptRunner::AddBuiltInVerbs() {
   // Each handler reads its numbers as its check did; the check has already
   // refused the script if any of them would fail here.
+  AddPacingVerbs();
+  AddExpectationVerbs();
+  AddSceneAndStoreVerbs();
+  AddInputVerbs();
+  AddDeviceVerbs();
+  AddOutputVerbs();
+  AddVerb({"quit", 0, 0, "quit"}, [this](const Command&) -> std::string {
+    quit_ = true;
+    return "";
+  });
+}
+
+void ScriptRunner::AddPacingVerbs() {
   AddVerb(
       {"wait", 1, 1, "wait SECONDS"},
       [this](const Command& c) -> std::string {
@@ -156,6 +169,9 @@ void ScriptRunner::AddBuiltInVerbs() {
         return "";
       },
       [](const Args& a) { return CheckWhole(a[0], kFrames); });
+}
+
+void ScriptRunner::AddExpectationVerbs() {
   AddVerb(
       {"expect", 3, 3, "expect PATH OP VALUE"},
       [this](const Command& c) -> std::string {
@@ -180,6 +196,9 @@ void ScriptRunner::AddBuiltInVerbs() {
                " s, saw " + v.seen;
       },
       CheckUntil);
+}
+
+void ScriptRunner::AddSceneAndStoreVerbs() {
   auto checkScene = [this](const Args& a) -> std::string {
     return engine_.Scenes().Has(a[0]) ? "" : "no scene named '" + a[0] + "'";
   };
@@ -206,6 +225,9 @@ void ScriptRunner::AddBuiltInVerbs() {
     engine_.Store().DeleteKey(c.args[0]);
     return "";
   });
+}
+
+void ScriptRunner::AddInputVerbs() {
   AddVerb({"press", 1, 1, "press NAME"}, [this](const Command& c) { return host_.Press(c.args[0]); });
   AddVerb({"release", 1, 1, "release NAME"}, [this](const Command& c) { return host_.Release(c.args[0]); });
   AddVerb({"click", 1, 1, "click NAME"}, [this](const Command& c) { return host_.Click(c.args[0]); });
@@ -229,6 +251,9 @@ void ScriptRunner::AddBuiltInVerbs() {
     host_.Shake();
     return "";
   });
+}
+
+void ScriptRunner::AddDeviceVerbs() {
   AddVerb(
       {"date", 1, 1, "date YYYY-MM-DDTHH:MM:SS"},
       [this](const Command& c) -> std::string {
@@ -254,6 +279,9 @@ void ScriptRunner::AddBuiltInVerbs() {
     engine_.SetApplicationPaused(false);
     return "";
   });
+}
+
+void ScriptRunner::AddOutputVerbs() {
   AddVerb({"screenshot", 1, 1, "screenshot FILE.png"}, [this](const Command& c) -> std::string {
     const std::string path = OutputPath(c.args[0]);
     bool drawn = true;
@@ -272,10 +300,6 @@ void ScriptRunner::AddBuiltInVerbs() {
   // here instead of guessing a number of frames.
   AddVerb({"settle", 0, 0, "settle"}, [this](const Command&) -> std::string {
     engine_.Files().Drain();
-    return "";
-  });
-  AddVerb({"quit", 0, 0, "quit"}, [this](const Command&) -> std::string {
-    quit_ = true;
     return "";
   });
 }

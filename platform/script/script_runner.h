@@ -57,6 +57,13 @@ class ScriptRunner {
   void AdvanceFrames(long long frames);
   std::string OutputPath(const std::string& path) const;
   void AddBuiltInVerbs();
+  // The built-in verbs by family.
+  void AddPacingVerbs();         // wait, frames
+  void AddExpectationVerbs();    // expect, until
+  void AddSceneAndStoreVerbs();  // load, pref, pref-delete
+  void AddInputVerbs();          // press, release, click, hold, accel, shake
+  void AddDeviceVerbs();         // date, network, pause, resume
+  void AddOutputVerbs();         // screenshot, dump, settle
 
   Engine& engine_;
   ScriptHost& host_;

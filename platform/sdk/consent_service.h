@@ -9,13 +9,57 @@
 //   update and the player's answer.
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
-#include "platform/sdk/consent_request_parameters.h"
-#include "platform/sdk/consent_status.h"
-#include "platform/sdk/form_error.h"
 #include "platform/sdk/sdk_backend.h"
 
 namespace platform::sdk {
+
+enum class ConsentStatus { Unknown, NotRequired, Required, Obtained };
+
+inline const char* ToString(ConsentStatus s) {
+  switch (s) {
+    case ConsentStatus::Unknown:
+      return "unknown";
+    case ConsentStatus::NotRequired:
+      return "not_required";
+    case ConsentStatus::Required:
+      return "required";
+    case ConsentStatus::Obtained:
+      return "obtained";
+  }
+  return "unknown";
+}
+
+// What the game tells the consent service when it asks for an update.
+struct ConsentRequestParameters {
+  enum class DebugGeography { Disabled, Eea, NotEea };
+  // Only honoured on test devices: lets a developer see the form anywhere.
+  struct DebugSettings {
+    DebugGeography geography = DebugGeography::Disabled;
+    std::vector<std::string> testDeviceHashedIds;
+  };
+
+  bool tagForUnderAgeOfConsent = false;
+  DebugSettings debug;
+};
+
+// Why a consent update or form failed.
+struct FormError {
+  int code = 0;
+  std::string message;
+
+  static constexpr int kInternal = 1;
+  static constexpr int kNetwork = 2;
+  static constexpr int kInvalidOperation = 3;
+};
+
+// The simulated consent form as the UI draws it.
+struct ConsentFormState {
+  // Seconds until the form answers itself (headless); negative: it waits for the player.
+  double secondsUntilAutoAnswer = -1;
+};
 
 class ConsentService : public SdkBackend {
  public:

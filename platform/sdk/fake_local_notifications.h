@@ -4,7 +4,6 @@
 // and returns the launch intent the test sets.
 #include "platform/sdk/call_log.h"
 #include "platform/sdk/local_notifications.h"
-#include "platform/sdk/notification_schedule.h"
 
 namespace platform::sdk {
 

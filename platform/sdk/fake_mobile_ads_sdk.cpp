@@ -1,6 +1,14 @@
 #include "platform/sdk/fake_mobile_ads_sdk.h"
 
+#include "platform/core/game_object.h"
+
 namespace platform::sdk {
+
+bool FakeNativeAd::Register(const std::string& method, Handle<GameObject> object) {
+  GameObject* o = object.Get();
+  Record("NativeAd." + method, nlohmann::json::array({o ? nlohmann::json(o->Name()) : nlohmann::json(nullptr)}));
+  return o && refused_.count(method) == 0;
+}
 
 void FakeMobileAdsSdk::Initialize(InitDone done) {
   calls_->Record("Initialize");

@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/sdk/consent_form_state.h"
 #include "platform/sdk/consent_service.h"
 #include "platform/sdk/report_timeline.h"
 

@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "platform/sdk/local_notifications.h"
-#include "platform/sdk/notification_schedule.h"
 
 namespace platform {
 class DataFolder;

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdk/ad_value.h"
 #include "platform/sdk/mobile_ads_sdk.h"
 #include "platform/sdk/placeholder_ad_surface.h"
 

@@ -1,6 +1,7 @@
 #include "platform/ui/image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/core/game_object.h"
@@ -40,6 +41,43 @@ Rect FitAspect(Rect r, float aspect) {
 Rect SubRect(Rect r, Rect n) { return {r.x + n.x * r.width, r.y + n.y * r.height, n.width * r.width, n.height * r.height}; }
 Rect SubUv(Rect uv, Rect n) {
   return {uv.x + n.x * uv.width, uv.y + (1 - n.y - n.height) * uv.height, n.width * uv.width, n.height * uv.height};
+}
+
+// One quad of an image: where it goes and which part of the picture it shows.
+struct Piece {
+  Rect local;
+  Rect uv;
+};
+
+// The nine pieces of a sliced image, bottom row first: the corners keep their
+// natural size (`unitsPerPixel` canvas units a sprite pixel) and the middle
+// stretches.
+std::array<Piece, 9> SlicedPieces(Rect r, Rect uv, const RectOffset& border, float unitsPerPixel, const Texture& texture) {
+  float left = border.left * unitsPerPixel, right = border.right * unitsPerPixel;
+  float top = border.top * unitsPerPixel, bottom = border.bottom * unitsPerPixel;
+  // A rectangle smaller than its corners shrinks the corners alike.
+  if (left + right > r.width && left + right > 0) {
+    const float s = r.width / (left + right);
+    left *= s;
+    right *= s;
+  }
+  if (top + bottom > r.height && top + bottom > 0) {
+    const float s = r.height / (top + bottom);
+    top *= s;
+    bottom *= s;
+  }
+  const float tw = static_cast<float>(texture.Width()), th = static_cast<float>(texture.Height());
+  const float xs[4] = {r.x, r.x + left, r.x + r.width - right, r.x + r.width};
+  const float ys[4] = {r.y, r.y + bottom, r.y + r.height - top, r.y + r.height};
+  const float us[4] = {uv.x, uv.x + border.left / tw, uv.x + uv.width - border.right / tw, uv.x + uv.width};
+  // v runs down: the bottom row of pieces is the bottom of the picture.
+  const float vs[4] = {uv.y + uv.height, uv.y + uv.height - border.bottom / th, uv.y + border.top / th, uv.y};
+  std::array<Piece, 9> pieces;
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i)
+      pieces[static_cast<size_t>(j * 3 + i)] = {{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
+                                                {us[i], vs[j + 1], us[i + 1] - us[i], vs[j] - vs[j + 1]}};
+  return pieces;
 }
 
 // How many strips per quadrant a radial fill needs on screen: one per pixel
@@ -158,30 +196,7 @@ void Image::Draw(const UiDrawContext& ctx) const {
   if (type_ == ImageType::Sliced && texture && texture->Width() > 0 && texture->Height() > 0 &&
       (sliceBorder_.Horizontal() > 0 || sliceBorder_.Vertical() > 0)) {
     const float k = kReferencePixelsPerUnit / (sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : kReferencePixelsPerUnit);
-    float left = sliceBorder_.left * k, right = sliceBorder_.right * k;
-    float top = sliceBorder_.top * k, bottom = sliceBorder_.bottom * k;
-    // A rectangle smaller than its corners shrinks the corners alike.
-    if (left + right > r.width && left + right > 0) {
-      const float s = r.width / (left + right);
-      left *= s;
-      right *= s;
-    }
-    if (top + bottom > r.height && top + bottom > 0) {
-      const float s = r.height / (top + bottom);
-      top *= s;
-      bottom *= s;
-    }
-    const float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
-    const float xs[4] = {r.x, r.x + left, r.x + r.width - right, r.x + r.width};
-    const float ys[4] = {r.y, r.y + bottom, r.y + r.height - top, r.y + r.height};
-    const float us[4] = {uv.x, uv.x + sliceBorder_.left / tw, uv.x + uv.width - sliceBorder_.right / tw, uv.x + uv.width};
-    // v runs down: the bottom row of pieces is the bottom of the picture.
-    const float vs[4] = {uv.y + uv.height, uv.y + uv.height - sliceBorder_.bottom / th, uv.y + sliceBorder_.top / th,
-                         uv.y};
-    for (int j = 0; j < 3; ++j)
-      for (int i = 0; i < 3; ++i)
-        piece({xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, {us[i], vs[j + 1], us[i + 1] - us[i], vs[j] - vs[j + 1]},
-              false);
+    for (const Piece& p : SlicedPieces(r, uv, sliceBorder_, k, *texture)) piece(p.local, p.uv, false);
     return;
   }
 

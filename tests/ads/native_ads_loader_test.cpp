@@ -10,7 +10,7 @@
 #include "ads/native_ads_loader.h"
 #include "native_ads_fixture.h"
 #include "platform/core/engine.h"
-#include "platform/sdk/ad_error.h"
+#include "platform/sdk/mobile_ads_sdk.h"
 #include "platform/sdk/simulated_mobile_ads_sdk.h"
 
 namespace native_testing {

@@ -5,7 +5,7 @@
 
 #include "ads/native_ads_single_loader.h"
 #include "native_ads_fixture.h"
-#include "platform/sdk/ad_error.h"
+#include "platform/sdk/mobile_ads_sdk.h"
 
 namespace native_testing {
 namespace {

@@ -5,17 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
+#include <string>
 
 #include "ads/ads_control.h"
 #include "analytics/remote_config_control.h"
+#include "content/home/home_art.h"
 #include "core/event_dispatcher.h"
 #include "core/game_config.h"
 #include "core/player_prefs_save.h"
 #include "core/ui_controller.h"
 #include "core/util.h"
+#include "gameplay/game_random.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/sdk/fake_analytics.h"
 #include "platform/sdk/fake_attribution.h"
 #include "platform/ui/button.h"
@@ -241,6 +247,50 @@ TEST_F(HomeScreenTest, TheCounterReachesPastBothEdgesOnEveryShape) {
     const float viewWidth = 2 * Camera::Main()->OrthographicSize() * float(screen.width) / float(screen.height);
     EXPECT_GT(6.2f * counter->GetTransform().LossyScale().x, viewWidth);
     EXPECT_GE(counter->GetTransform().LossyScale().x, 1.f) << "never narrower than painted";
+  }
+}
+
+// The wallpaper is drawn with the run's seed and covers the whole view at a
+// tablet's and a tall phone's shape; the cream bank stands on the screen's
+// bottom edge at both.
+TEST_F(HomeScreenTest, TheWallpaperFollowsTheSeedAndCoversEveryShape) {
+  RenderSettings render;
+  render.createDevice = false;
+  RenderSystem& system = RenderSystem::Install(engine, render);
+  content::home::RegisterHomeArt(engine);  // the fixture's registry came too late for the art
+  for (const SurfaceSize screen : {SurfaceSize{1536, 2048}, SurfaceSize{1440, 3360}}) {
+    SCOPED_TRACE(screen.height);
+    system.ScreenSize(screen);
+    std::map<uint32_t, std::string> shown;
+    for (const uint32_t seed : {1u, 2u, 3u, 4u, 1u}) {
+      Scrips::V2::GameRandom::Seed(seed);
+      Launch();
+      GameObject* back = GameObject::Find("Background");
+      GameObject* bank = GameObject::Find("CreamBank");
+      ASSERT_NE(back, nullptr);
+      ASSERT_NE(bank, nullptr);
+      engine.RunFrames(1);  // the fitting runs at start
+      const Camera* camera = Camera::Main();
+      const Rect drawn = *back->GetComponent<SpriteRenderer>()->Bounds();
+      const Vec3 low = camera->ScreenToWorldPoint({0, 0, 0});
+      const Vec3 high = camera->ScreenToWorldPoint({float(screen.width), float(screen.height), 0});
+      EXPECT_LE(drawn.x, low.x + 1e-3f);
+      EXPECT_LE(drawn.y, low.y + 1e-3f);
+      EXPECT_GE(drawn.x + drawn.width, high.x - 1e-3f);
+      EXPECT_GE(drawn.y + drawn.height, high.y - 1e-3f);
+      const Rect cream = *bank->GetComponent<SpriteRenderer>()->Bounds();
+      EXPECT_NEAR(cream.y, low.y, 1e-3f) << "on the screen's foot";
+      EXPECT_LE(cream.x, low.x);
+      EXPECT_GE(cream.x + cream.width, high.x);
+      const std::string name = back->GetComponent<SpriteRenderer>()->GetSprite()->name;
+      if (shown.count(seed)) {
+        EXPECT_EQ(shown[seed], name) << "the same seed, the same wallpaper";
+      }
+      shown[seed] = name;
+    }
+    std::set<std::string> distinct;
+    for (const auto& [seed, name] : shown) distinct.insert(name);
+    EXPECT_GE(distinct.size(), 2u) << "four seeds show more than one wallpaper";
   }
 }
 

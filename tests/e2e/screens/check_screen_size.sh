@@ -11,4 +11,8 @@ cd "$folder"
   tail -5 play.log
   exit 1
 }
-"$checker" ./*.json
+# The tap pile hangs between the Home and Settings buttons at every shape;
+# the wallpapers fill the screen and the home's cream bank stands on its foot.
+"$checker" --clear GamePlay/World/TapPile/objPile \
+  --covers Background --covers GamePlay/World/transGeneralCam/mainCam/background \
+  --at-bottom CreamBank ./*.json

@@ -1,4 +1,4 @@
-#include "platform/sdk/notification_schedule.h"
+#include "platform/sdk/local_notifications.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/sdk/remote_config_value.h"
+#include "platform/sdk/remote_config_service.h"
 
 #include <gtest/gtest.h>
 
