@@ -406,7 +406,7 @@ void BuildGamePlayScene() {
   GameObject* popupCanvas = MakeCanvas("PopupCanvas", popups, 10);
   popups->AddComponent<Scrips::V2::UIController>()->objCanvas = popupCanvas;
 
-  DrinkSceneAnchors anchors;
+  SceneAnchors anchors;
   anchors.sceneRoot = sceneRoot;
   anchors.gameplayRoot = w.root;
   anchors.gamePlay = sceneRoot;
@@ -425,7 +425,7 @@ void BuildGamePlayScene() {
   anchors.refillCatch = w.catchLow;
   anchors.refillCatch2 = w.catchHigh;
   anchors.popupLayer = popupCanvas;
-  AddDrinkSceneParts(anchors);
+  AddSceneParts(anchors);
   // The hand and the messages stay above whatever the drink parts added.
   messages->Owner()->SetAsLastSibling();
   if (GameObject* hand = guild->hand.Get()) hand->SetAsLastSibling();

@@ -64,7 +64,7 @@ void AddFillCheck(GameObject& fillLine) {
   fillLine.AddComponent<Scrips::V2::CheckWin>();
 }
 
-void AddCatchAreas(const DrinkSceneAnchors& a) {
+void AddCatchAreas(const SceneAnchors& a) {
   const std::pair<GameObject*, const char*> areas[] = {{a.refillCatch, Scrips::V2::CollisionWater::kRefillTag},
                                                        {a.refillCatch2, Scrips::V2::CollisionWater::kRefillTag2}};
   for (const auto& [area, tag] : areas) {
@@ -159,7 +159,7 @@ void AddTiltIndicator(GameObject& canvas) {
 }  // namespace
 
 
-void AddDrinkSceneParts(DrinkSceneAnchors& anchors) {
+void AddSceneParts(SceneAnchors& anchors) {
   GameObject* world = anchors.gameplayRoot;
   if (anchors.fillLine) AddFillCheck(*anchors.fillLine);
   AddCatchAreas(anchors);
@@ -171,7 +171,7 @@ void AddDrinkSceneParts(DrinkSceneAnchors& anchors) {
   if (anchors.canvas) AddTiltIndicator(*anchors.canvas);
 }
 
-void AddDrinkCupParts(DrinkCupAnchors& anchors) {
+void AddCupParts(CupAnchors& anchors) {
   GameObject* body = anchors.cupBody;
   if (!body) return;
   auto* stickers = body->AddComponent<Scrips::V2::StickerDecoration>();

@@ -3,9 +3,9 @@
 //
 // The "GamePlay" scene builder (scene.cpp) makes the cameras, the
 // cup holder, the topping holders, the tap pile and the canvases, then calls
-// AddDrinkSceneParts once with the anchors below, so the toppings, stickers,
+// AddSceneParts once with the anchors below, so the toppings, stickers,
 // fill check, end popup and tilt-to-drink parts hang themselves on the same
-// objects. Every cup body template calls AddDrinkCupParts once, after its
+// objects. Every cup body template calls AddCupParts once, after its
 // glass, colliders, sticker places and buoyancy object exist, so the cup's
 // own drink components (sticker places, buoyancy link) are added by the code
 // that owns them.
@@ -22,7 +22,7 @@ class GameObject;
 
 namespace content::gameplay {
 
-struct DrinkSceneAnchors {
+struct SceneAnchors {
   platform::GameObject* sceneRoot = nullptr;     // "GamePlay": root of everything in the scene
   platform::GameObject* gameplayRoot = nullptr;  // world-space gameplay objects (cup, liquid, holders)
   platform::GameObject* gamePlay = nullptr;      // the object carrying the GamePlay controller
@@ -45,7 +45,7 @@ struct DrinkSceneAnchors {
 
 inline constexpr int kStickerPlaces = 5;
 
-struct DrinkCupAnchors {
+struct CupAnchors {
   platform::GameObject* cupBody = nullptr;   // the template's root (named like the cup item)
   platform::GameObject* buoyancy = nullptr;  // the object carrying the cup's BuoyancyEffector2D
   // Each place carries an empty SpriteRenderer, in filling order.
@@ -53,7 +53,7 @@ struct DrinkCupAnchors {
   float fillLineHeight = 0;  // local height of the fill line in the body
 };
 
-void AddDrinkSceneParts(DrinkSceneAnchors& anchors);
-void AddDrinkCupParts(DrinkCupAnchors& anchors);
+void AddSceneParts(SceneAnchors& anchors);
+void AddCupParts(CupAnchors& anchors);
 
 }  // namespace content::gameplay

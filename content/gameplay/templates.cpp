@@ -140,7 +140,7 @@ void BuildCupBody(GameObject& root, const CupShape& shape) {
   effector->SurfaceLevel(fill - shape.innerBottom);
   effector->ColliderMask(layers::Bit(layers::kTopping));
 
-  DrinkCupAnchors anchors;
+  CupAnchors anchors;
   anchors.cupBody = &root;
   anchors.buoyancy = buoyancy;
   anchors.fillLineHeight = fill;
@@ -153,7 +153,7 @@ void BuildCupBody(GameObject& root, const CupShape& shape) {
     place->AddComponent<platform::SpriteRenderer>()->SortingOrder(40);
     anchors.stickerPlaces[static_cast<size_t>(i)] = place;
   }
-  AddDrinkCupParts(anchors);
+  AddCupParts(anchors);
 }
 
 }  // namespace
