@@ -13,8 +13,8 @@
 //   });
 //
 // Records list their fields with the Fields member template of
-// platform/json/json_record.h; a field that is itself a record is read by the
-// same strict rules. Nothing here throws.
+// platform/json/json_record.h; a field that is itself a record, or a list of
+// records, is read by the same strict rules. Nothing here throws.
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -76,6 +76,11 @@ template <class T>
 struct HasFields<T, std::void_t<decltype(&T::template Fields<platform::json::detail::Reader>)>> : std::true_type {};
 
 template <class T>
+struct IsRecordList : std::false_type {};
+template <class T, class A>
+struct IsRecordList<std::vector<T, A>> : HasFields<T> {};
+
+template <class T>
 const char* KindOf() {
   if constexpr (std::is_same_v<T, bool>) return "true or false";
   else if constexpr (std::is_arithmetic_v<T>) return "a number";
@@ -99,11 +104,26 @@ std::string DataReader::ReadStrict(const platform::json::Json& in, Record& out) 
       return;
     }
     T parsed = value;
-    if constexpr (detail::HasFields<T>::value && !std::is_same_v<T, platform::Color>) {
+    if constexpr (detail::HasFields<T>::value) {
       const std::string inner = ReadStrict(*it, parsed);
       if (!inner.empty()) {
         problem = std::string("\"") + name + "\": " + inner;
         return;
+      }
+    } else if constexpr (detail::IsRecordList<T>::value) {
+      if (!it->is_array()) {
+        problem = std::string("\"") + name + "\" is not a list";
+        return;
+      }
+      parsed.clear();
+      for (size_t i = 0; i < it->size(); ++i) {
+        typename T::value_type element{};
+        const std::string inner = ReadStrict((*it)[i], element);
+        if (!inner.empty()) {
+          problem = std::string("\"") + name + "\"[" + std::to_string(i) + "]: " + inner;
+          return;
+        }
+        parsed.push_back(std::move(element));
       }
     } else if (!platform::json::FromValue(*it, parsed)) {
       problem = std::string("\"") + name + "\" is not " + detail::KindOf<T>();

@@ -43,6 +43,12 @@ std::optional<unsigned> HexColour(const std::string& text) {
   return value;
 }
 
+constexpr std::array<std::pair<const char*, CupKind>, 5> kCupKinds = {{{"Tumbler", CupKind::Tumbler},
+                                                                       {"Mug", CupKind::Mug},
+                                                                       {"Goblet", CupKind::Goblet},
+                                                                       {"Bubble", CupKind::Bubble},
+                                                                       {"Jar", CupKind::Jar}}};
+
 struct NamedRecord {
   std::string name;
   std::string lock;
@@ -61,6 +67,32 @@ struct ColourRecord {
     v("g", g);
     v("b", b);
     v("a", a);
+  }
+};
+
+struct ProfileRecord {
+  float h = 0, hw = 0;
+  template <class V>
+  void Fields(V& v) {
+    v("h", h);
+    v("hw", hw);
+  }
+};
+
+struct CupRecord {
+  std::string name, lock, kind;
+  std::vector<ProfileRecord> outer;
+  float wall = 0, innerBottom = 0;
+  ColourRecord tint;
+  template <class V>
+  void Fields(V& v) {
+    v("name", name);
+    v("lock", lock);
+    v("kind", kind);
+    v("outer", outer);
+    v("wall", wall);
+    v("innerBottom", innerBottom);
+    v("tint", tint);
   }
 };
 
@@ -135,15 +167,41 @@ std::optional<LockState> Lock(DataReader& reader, const char* key, size_t index,
   return lock;
 }
 
+bool InRange(const ColourRecord& c) {
+  return std::min({c.r, c.g, c.b, c.a}) >= 0 && std::max({c.r, c.g, c.b, c.a}) <= 1;
+}
+
+// What keeps a glass drawable and its walls sound, or "" for a good shape.
+std::string ShapeProblem(const CupRecord& c) {
+  if (c.outer.size() < 2) return "an outline of fewer than two points";
+  if (!(c.wall > 0.01f && c.wall < 0.5f)) return "a wall outside 0.01 to 0.5";
+  for (size_t i = 0; i < c.outer.size(); ++i) {
+    if (i > 0 && !(c.outer[i].h > c.outer[i - 1].h)) return "outline heights that do not rise";
+    if (!(c.outer[i].hw > c.wall && c.outer[i].hw < 5)) return "an outline half width not between the wall and 5";
+  }
+  if (!(c.outer.front().h >= 0 && c.outer.back().h < 10)) return "an outline outside 0 to 10 high";
+  if (!(c.innerBottom >= c.outer.front().h && c.innerBottom < c.outer.back().h)) return "a floor outside the outline";
+  if (!InRange(c.tint)) return "a tint channel outside 0 to 1";
+  return "";
+}
+
 void AddProblems(const DataReader& reader, Catalogue& out) {
   out.problems.insert(out.problems.end(), reader.Problems().begin(), reader.Problems().end());
 }
 
 void ReadCups(DataReader reader, Catalogue& out) {
   std::set<std::string> seen;
-  reader.Each<NamedRecord>("cups", [&](size_t i, const NamedRecord& c) {
+  reader.Each<CupRecord>("cups", [&](size_t i, const CupRecord& c) {
     const auto lock = Lock(reader, "cups", i, c.lock);
-    if (lock && NewName(reader, seen, "cups", i, c.name)) out.cups.push_back({c.name, *lock});
+    if (!lock) return;
+    const auto kind = Named(kCupKinds, c.kind);
+    if (!kind) return reader.Problem(reader.EntryName("cups", i), "unknown kind \"" + c.kind + "\"; left out");
+    if (const std::string bad = ShapeProblem(c); !bad.empty())
+      return reader.Problem(reader.EntryName("cups", i), bad + "; left out");
+    if (!NewName(reader, seen, "cups", i, c.name)) return;
+    CupShape shape{c.name, *kind, {}, c.wall, c.innerBottom, {c.tint.r, c.tint.g, c.tint.b, c.tint.a}};
+    for (const ProfileRecord& p : c.outer) shape.outer.push_back({p.h, p.hw});
+    out.cups.push_back({c.name, *lock, std::move(shape)});
   });
   AddProblems(reader, out);
 }
@@ -153,7 +211,7 @@ void ReadTaps(DataReader reader, Catalogue& out) {
     const ColourRecord& c = t.color;
     const auto lock = Lock(reader, "taps", i, t.lock);
     if (!lock) return;
-    if (std::min({c.r, c.g, c.b, c.a}) < 0 || std::max({c.r, c.g, c.b, c.a}) > 1)
+    if (!InRange(c))
       reader.Problem(reader.EntryName("taps", i), "a colour channel outside 0 to 1; left out");
     else
       out.taps.push_back({t.label, platform::Color{c.r, c.g, c.b, c.a}, *lock});

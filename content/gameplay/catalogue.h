@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/gameplay/cup_shapes.h"
 #include "gameplay/item.h"
 #include "platform/core/math_types.h"
 
@@ -28,6 +29,7 @@ using LockState = Scrips::V2::Item::LockState;
 struct CupEntry {
   std::string name;
   LockState lock = LockState::UnLock;
+  CupShape shape;  // named like the cup
 };
 
 struct TapEntry {

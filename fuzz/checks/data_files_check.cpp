@@ -21,8 +21,18 @@ bool KnownLock(content::gameplay::LockState lock) {
 // What the game relies on in whatever the reader lets through.
 std::string Broken(const Catalogue& c) {
   std::set<std::string> names;
-  for (const auto& cup : c.cups)
+  for (const auto& cup : c.cups) {
     if (cup.name.empty() || !names.insert(cup.name).second || !KnownLock(cup.lock)) return "cup " + cup.name;
+    // The glass is drawn and given walls from its outline: points that rise,
+    // wider than the wall, a floor inside.
+    const auto& shape = cup.shape;
+    if (shape.name != cup.name || shape.outer.size() < 2 || !(shape.wall > 0) ||
+        !(shape.innerBottom >= shape.outer.front().h && shape.innerBottom < shape.Rim()))
+      return "cup shape " + cup.name;
+    for (size_t i = 0; i < shape.outer.size(); ++i)
+      if (!(shape.outer[i].hw > shape.wall) || (i > 0 && !(shape.outer[i].h > shape.outer[i - 1].h)))
+        return "cup outline " + cup.name;
+  }
   for (const auto& tap : c.taps) {
     const platform::Color k = tap.color;
     if (!(k.r >= 0 && k.r <= 1 && k.g >= 0 && k.g <= 1 && k.b >= 0 && k.b <= 1 && k.a >= 0 && k.a <= 1) ||

@@ -62,24 +62,53 @@ size_t Kept(const Catalogue& c, const std::string& file) {
   return c.praiseWords.size() + c.endOfDrinkTexts.size();
 }
 
+// A cup entry whole but for what `fields` changes (JSON members, each
+// replacing the one of that key).
+std::string Cup(const std::string& name, const std::string& fields = "") {
+  std::string out = R"({"name": ")" + name + R"(", )" + fields;
+  for (const char* member : {R"("lock": "UnLock")", R"("kind": "Tumbler")", R"("outer": [{"h": 0, "hw": 0.6}, {"h": 2, "hw": 0.7}])",
+                             R"("wall": 0.07)", R"("innerBottom": 0.16)", R"("tint": {"r": 1, "g": 1, "b": 1, "a": 1})"}) {
+    const std::string key = std::string(member).substr(0, std::string(member).find(':'));
+    if (fields.find(key) == std::string::npos) out += std::string(member) + ", ";
+  }
+  return out.substr(0, out.size() - 2) + "}";
+}
+
+std::string Cups(const std::string& entries) { return R"({"cups": [)" + entries + "]}"; }
+
 TEST_F(DataFilesTest, ABadFileOrEntryIsNamedAndLeftOut) {
+  const std::string a = Cup("A");
+  const std::string cupLists[] = {
+      Cups(a + ", 7"),
+      Cups(a + R"(, {"name": "B"})"),
+      Cups(Cup("A", R"("lock": "Later", )") + ", " + Cup("B")),
+      Cups(Cup("A", R"("kind": "Bucket", )") + ", " + Cup("B")),
+      Cups(Cup("", "") + ", " + Cup("B")),
+      Cups(a + ", " + Cup("A")),
+      Cups(Cup("A", R"("outer": [{"h": 0, "hw": 0.6}], )") + ", " + Cup("B")),
+      Cups(Cup("A", R"("outer": [{"h": 1, "hw": 0.6}, {"h": 1, "hw": 0.7}], )") + ", " + Cup("B")),
+      Cups(Cup("A", R"("outer": [{"h": 0, "hw": 0.05}, {"h": 2, "hw": 0.7}], )") + ", " + Cup("B")),
+      Cups(Cup("A", R"("innerBottom": 3, )") + ", " + Cup("B")),
+      Cups(Cup("A", R"("outer": [{"h": 0}, {"h": 2, "hw": 0.7}], )") + ", " + Cup("B")),
+  };
   const BadFile cases[] = {
       {"cups.json", "", "data/cups.json: the file: missing or empty", 0},
       {"cups.json", "{\"cups\": [", "data/cups.json: the file: not valid JSON", 0},
       {"cups.json", "[1, 2]", "data/cups.json: the file: not a JSON object", 0},
       {"cups.json", "{}", "data/cups.json: \"cups\": missing", 0},
       {"cups.json", "{\"cups\": {}}", "data/cups.json: \"cups\": not a list", 0},
-      {"cups.json", R"({"cups": [{"name": "A", "lock": "UnLock"}, 7]})", "data/cups.json: cups[1]: not an object", 1},
-      {"cups.json", R"({"cups": [{"name": "A", "lock": "UnLock"}, {"name": "B"}]})",
-       "data/cups.json: cups[1] \"B\": no \"lock\"; left out", 1},
-      {"cups.json", R"({"cups": [{"name": "A", "lock": "Later"}, {"name": "B", "lock": "LockAd"}]})",
-       "data/cups.json: cups[0] \"A\": unknown lock \"Later\"; left out", 1},
-      {"cups.json", R"({"cups": [{"name": 5, "lock": "UnLock"}, {"name": "B", "lock": "LockAd"}]})",
-       "data/cups.json: cups[0]: \"name\" is not a string", 1},
-      {"cups.json", R"({"cups": [{"name": "", "lock": "UnLock"}, {"name": "B", "lock": "LockAd"}]})",
-       "data/cups.json: cups[0] \"\": empty name; left out", 1},
-      {"cups.json", R"({"cups": [{"name": "A", "lock": "UnLock"}, {"name": "A", "lock": "LockAd"}]})",
-       "data/cups.json: cups[1] \"A\": the name is already taken; left out", 1},
+      {"cups.json", cupLists[0].c_str(), "data/cups.json: cups[1]: not an object", 1},
+      {"cups.json", cupLists[1].c_str(), "data/cups.json: cups[1] \"B\": no \"lock\"; left out", 1},
+      {"cups.json", cupLists[2].c_str(), "data/cups.json: cups[0] \"A\": unknown lock \"Later\"; left out", 1},
+      {"cups.json", cupLists[3].c_str(), "data/cups.json: cups[0] \"A\": unknown kind \"Bucket\"; left out", 1},
+      {"cups.json", R"({"cups": [{"name": 5, "lock": "UnLock"}]})", "data/cups.json: cups[0]: \"name\" is not a string", 0},
+      {"cups.json", cupLists[4].c_str(), "data/cups.json: cups[0] \"\": empty name; left out", 1},
+      {"cups.json", cupLists[5].c_str(), "data/cups.json: cups[1] \"A\": the name is already taken; left out", 1},
+      {"cups.json", cupLists[6].c_str(), "data/cups.json: cups[0] \"A\": an outline of fewer than two points", 1},
+      {"cups.json", cupLists[7].c_str(), "data/cups.json: cups[0] \"A\": outline heights that do not rise", 1},
+      {"cups.json", cupLists[8].c_str(), "data/cups.json: cups[0] \"A\": an outline half width not between", 1},
+      {"cups.json", cupLists[9].c_str(), "data/cups.json: cups[0] \"A\": a floor outside the outline", 1},
+      {"cups.json", cupLists[10].c_str(), "data/cups.json: cups[0] \"A\": \"outer\"[0]: no \"hw\"; left out", 1},
       {"taps.json", R"({"taps": [{"label": "x", "color": {"r": 1, "g": 0, "b": 0}, "lock": "UnLock"}]})",
        "data/taps.json: taps[0] \"x\": \"color\": no \"a\"", 0},
       {"taps.json", R"({"taps": [{"label": "x", "color": {"r": 2, "g": 0, "b": 0, "a": 1}, "lock": "UnLock"}]})",
@@ -126,6 +155,7 @@ TEST_F(DataFilesTest, ABadFileOrEntryIsNamedAndLeftOut) {
 
 TEST_F(DataFilesTest, WithoutACupOrATapTheCatalogueIsUnusableAndSaysWhichFile) {
   EXPECT_EQ(ReadWith("cups.json", R"({"cups": []})").Unusable(), "data/cups.json offers no cup");
+  EXPECT_EQ(ReadWith("cups.json", Cups(Cup("A"))).Unusable(), "");
   EXPECT_EQ(ReadWith("taps.json", "not json").Unusable(), "data/taps.json offers no tap");
   // Losing every topping or sticker leaves a playable screen with empty panels.
   EXPECT_EQ(ReadWith("toppings.json", "").Unusable(), "");
