@@ -30,13 +30,16 @@ ClassicCatalogue ClassicCatalogue::FromJson(std::string_view text) {
     return ClassicCatalogue{};
   }
   ClassicCatalogue catalogue;
-  reader.Fields(catalogue);
+  reader.Object("dataGame", catalogue.dataGame);
+  reader.InPlace("components", catalogue.components);
+  reader.InPlace("glasses", catalogue.glasses);
   if (catalogue.components.size() != static_cast<size_t>(Manager::kComponentCount))
     reader.Problem("\"components\"", std::to_string(catalogue.components.size()) + " listed, not " +
                                            std::to_string(Manager::kComponentCount));
   if (catalogue.glasses.size() != static_cast<size_t>(Manager::kGlassCount))
     reader.Problem("\"glasses\"", std::to_string(catalogue.glasses.size()) + " listed, not " +
                                         std::to_string(Manager::kGlassCount));
+  catalogue.problems = reader.Problems();
   return catalogue;
 }
 

@@ -76,10 +76,15 @@ struct ClassicCatalogue {
   }
 
   // Read from the text of data/classic_levels.json through the data reader:
-  // malformed text gives an empty catalogue, and a missing part or a
-  // catalogue of the wrong size is logged (the screen still builds).
+  // malformed text gives an empty catalogue; a missing part, an entry with a
+  // missing or bad field (read with the built-in value, in its place: the
+  // levels name components and glasses by index) and a catalogue of the
+  // wrong size are logged, and the screen still builds.
   static ClassicCatalogue FromJson(std::string_view text);
   static constexpr const char* kDataFile = "classic_levels.json";
+
+  // What FromJson found wrong, each naming the file and entry (not stored).
+  std::vector<std::string> problems;
 };
 
 // The shipped catalogue, parsed once.

@@ -39,6 +39,13 @@ class DataReader {
   template <class Record, class Use>
   void Each(const char* key, Use&& use);
 
+  // The list under `key` where entries are known by their place (the
+  // classic screen's component 0 is the ice cube): every entry is kept, in
+  // place, and one that does not read whole is a problem and keeps the
+  // built-in values of what it lacks.
+  template <class Record>
+  void InPlace(const char* key, std::vector<Record>& out);
+
   // The record under `key`, field by field: a field that is missing or of
   // the wrong type is a problem and keeps the value `out` had.
   template <class Record>
@@ -144,6 +151,20 @@ void DataReader::Each(const char* key, Use&& use) {
     const std::string problem = ReadStrict((*list)[i], record);
     if (problem.empty()) use(i, record);
     else Problem(EntryName(key, i), problem + "; left out");
+  }
+}
+
+template <class Record>
+void DataReader::InPlace(const char* key, std::vector<Record>& out) {
+  const platform::json::Json* list = Member(key, true);
+  if (!list) return;
+  out.clear();
+  for (size_t i = 0; i < list->size(); ++i) {
+    Record record{}, strict{};
+    platform::json::FromValue((*list)[i], record);
+    const std::string problem = ReadStrict((*list)[i], strict);
+    if (!problem.empty()) Problem(EntryName(key, i), problem + "; read with the built-in values");
+    out.push_back(std::move(record));
   }
 }
 

@@ -3,6 +3,7 @@
 // costs only what it breaks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <string_view>
@@ -176,8 +177,22 @@ TEST_F(DataFilesTest, TheClassicLevelsGoThroughTheSameReader) {
   const ClassicCatalogue shipped = ClassicCatalogue::FromJson(content::data::ShippedText(ClassicCatalogue::kDataFile));
   EXPECT_EQ(shipped.components.size(), 24u);
   EXPECT_EQ(shipped.glasses.size(), 8u);
+  EXPECT_TRUE(shipped.problems.empty()) << shipped.problems.front();
   EXPECT_TRUE(ClassicCatalogue::FromJson("[]").components.empty());
   EXPECT_TRUE(ClassicCatalogue::FromJson(R"({"components": []})").glasses.empty());
+  // Levels name components by place, so a bad one stays where it is.
+  const ClassicCatalogue bad = ClassicCatalogue::FromJson(
+      R"({"dataGame": {}, "components": [{"name": "Ice", "kind": "ice", "color": {"r": 1, "g": 1, "b": 1, "a": 1},
+          "size": 0.3, "density": 1}, {"name": "Kiwi", "kind": "slice", "size": "big"}], "glasses": []})");
+  ASSERT_EQ(bad.components.size(), 2u);
+  EXPECT_EQ(bad.components[1].name, "Kiwi");
+  EXPECT_EQ(bad.components[1].size, 0.3f) << "the built-in size";
+  const std::vector<std::string> expected = {
+      "data/classic_levels.json: components[1] \"Kiwi\": no \"color\"; read with the built-in values",
+      "data/classic_levels.json: \"components\": 2 listed, not 24",
+      "data/classic_levels.json: \"glasses\": 0 listed, not 8"};
+  for (const std::string& line : expected)
+    EXPECT_NE(std::find(bad.problems.begin(), bad.problems.end(), line), bad.problems.end()) << line;
 }
 
 }  // namespace
