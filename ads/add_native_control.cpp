@@ -7,16 +7,6 @@
 
 namespace Scrips::V2 {
 
-void AddNativeControl::Awake() {
-  AddNativeControl* live = instance.Get();
-  if (live && live != this) {
-    platform::GameObject::Destroy(Owner());
-    return;
-  }
-  instance = this;
-  Owner()->DontDestroyOnLoad();
-}
-
 void AddNativeControl::GiveNative(platform::GameObject* targetParent,
                                   std::vector<platform::Handle<platform::GameObject>>& grTrans) {
   if (!targetParent) return;

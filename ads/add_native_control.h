@@ -11,6 +11,7 @@
 //   the end of the list, so any other child would shift the tiles' places.
 #include <vector>
 
+#include "core/one_instance.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 
@@ -20,12 +21,11 @@ class GameObject;
 
 namespace Scrips::V2 {
 
-class AddNativeControl : public platform::Component {
+class AddNativeControl
+    : public Scrips::GameManagement::OneInstance<AddNativeControl,
+                                                 Scrips::GameManagement::InstanceRule::FirstSurvives> {
  public:
   static constexpr size_t kTileCount = 3;
-
-  // The live control, or nullptr (never makes one).
-  static AddNativeControl* Instance() { return instance.Get(); }
 
   // Lends the tiles to targetParent, last tile first, each at scale 1 and
   // active, and writes tile i into grTrans[i]. A grTrans shorter than three
@@ -33,11 +33,6 @@ class AddNativeControl : public platform::Component {
   void GiveNative(platform::GameObject* targetParent, std::vector<platform::Handle<platform::GameObject>>& grTrans);
   // Takes every tile of grTrans back, in order, at scale 0.
   void ReturnNative(const std::vector<platform::Handle<platform::GameObject>>& grTrans);
-
-  void Awake() override;
-
- private:
-  static inline platform::Handle<AddNativeControl> instance;
 };
 
 }  // namespace Scrips::V2

@@ -3,6 +3,7 @@
 #include "ads/ads_manager.h"
 #include "core/game_config.h"
 #include "core/player_prefs_save.h"
+#include "core/run_state.h"
 #include "platform/log/log.h"
 
 namespace {
@@ -11,14 +12,24 @@ void Run(const std::function<void()>& callback) {
   if (callback) callback();
 }
 
+struct Gates {
+  bool interReward = false;
+  bool resume = false;
+};
+
+Gates& RunGates() { return Scrips::GameManagement::RunState::Get<Gates>(); }
+
 }  // namespace
+
+bool& AdsControl::IsCanShowAdsInterReward() { return RunGates().interReward; }
+bool& AdsControl::IsCanShowResume() { return RunGates().resume; }
 
 // Each show operation swallows whatever goes wrong inside it: an ad must
 // never take a screen change down with it.
 void AdsControl::ShowInterstitial(std::function<void()> callback) {
   try {
     AdsManager* manager = AdsManager::Instance();
-    if (IsCanShowAdsInterReward && !PlayerPrefsSave::IsFirstTimePlay() && manager)
+    if (IsCanShowAdsInterReward() && !PlayerPrefsSave::IsFirstTimePlay() && manager)
       manager->CheckShowInterstitial(std::move(callback));
     else
       Run(callback);
@@ -30,7 +41,7 @@ void AdsControl::ShowInterstitial(std::function<void()> callback) {
 void AdsControl::ShowInterstitialResume(std::function<void()> callback) {
   try {
     AdsManager* manager = AdsManager::Instance();
-    if (IsCanShowAdsInterReward && IsCanShowResume && !AdsManager::IsAdsShowing() && manager)
+    if (IsCanShowAdsInterReward() && IsCanShowResume() && !AdsManager::IsAdsShowing() && manager)
       manager->ShowInterstitialResume(std::move(callback));
     else
       Run(callback);
@@ -42,7 +53,7 @@ void AdsControl::ShowInterstitialResume(std::function<void()> callback) {
 void AdsControl::ShowRewarded(std::function<void()> callback) {
   try {
     AdsManager* manager = AdsManager::Instance();
-    if (IsCanShowAdsInterReward && manager)
+    if (IsCanShowAdsInterReward() && manager)
       manager->ShowRewardVideo(std::move(callback), nullptr, "");
     else
       Run(callback);

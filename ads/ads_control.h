@@ -18,11 +18,12 @@
 
 class AdsControl : public Scrips::GameManagement::SingletonDonDestroy<AdsControl> {
  public:
+  // The run's gates (core/run_state.h), closed when a run starts.
   // Master gate of interstitial, resume and rewarded requests; opened by the
   // home screen once the loading sequence is over.
-  static inline bool IsCanShowAdsInterReward = false;
+  static bool& IsCanShowAdsInterReward();
   // Interstitials on resume are allowed (set once the drink-making screen has been entered).
-  static inline bool IsCanShowResume = false;
+  static bool& IsCanShowResume();
 
   void ShowInterstitial(std::function<void()> callback);
   void ShowInterstitialResume(std::function<void()> callback);

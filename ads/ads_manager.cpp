@@ -67,17 +67,9 @@ void AdsManager::ShowMessage(const std::string& msg) { platform::Log::Info("ads:
 
 // --- lifecycle --------------------------------------------------------------
 
-void AdsManager::Awake() {
-  if (AdsManager* live = instance.Get(); live && live != this) {
-    platform::GameObject::Destroy(Owner());
-    return;
-  }
-  instance = this;
-}
-
 void AdsManager::Start() {
   // The first interstitial of a run comes no earlier than ads_interval after start-up.
-  Util::timeLastShowAds = Util::timeNow();
+  Util::timeLastShowAds() = Util::timeNow();
   InitSdk();
   Sdk().SetBannerAdaptive(sdk::BannerSize::Standard, true);
   SubscribeInterstitial();
@@ -208,7 +200,7 @@ void AdsManager::CheckShowInterstitial(Continuation callBack) {
     Run(callBack);
     return;
   }
-  const int elapsed = Util::timeNow() - Util::timeLastShowAds - timePausedGane;
+  const int elapsed = Util::timeNow() - Util::timeLastShowAds() - timePausedGane;
   if (elapsed < AdsInterval()) {
     Run(callBack);
     return;
@@ -365,7 +357,7 @@ void AdsManager::OnInterstitialClosed() {
   // still counts as showing.
   RunAttached();
   timePausedGane = 0;
-  Util::timeLastShowAds = Util::timeNow();
+  Util::timeLastShowAds() = Util::timeNow();
   StartFasleIsShowing();
   Invoke("LoadInterstitial", kReloadSeconds, [this] { LoadInterstitial(); });
   platform::Engine::Current().Store().SetInt("CheckShowedInter", 1);

@@ -4,7 +4,7 @@
 // every impression. Screens reach it only through AdsControl.
 //
 // Pacing: an interstitial is tried when
-//   Util::timeNow() - Util::timeLastShowAds - timePausedGane >= ads_interval
+//   Util::timeNow() - Util::timeLastShowAds() - timePausedGane >= ads_interval
 // (the clock of 30-day months; rewarded watch time does not count as game
 // time). The stamp is set at start-up and whenever an interstitial closes.
 //
@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "core/one_instance.h"
 #include "platform/core/component.h"
 #include "platform/core/local_clock.h"
 #include "platform/sdk/placeholder_ad_surface.h"
@@ -48,12 +49,11 @@ struct MediationImpression;
 struct MediationPlacement;
 }  // namespace platform::sdk
 
-class AdsManager : public platform::Component {
+class AdsManager
+    : public Scrips::GameManagement::OneInstance<AdsManager, Scrips::GameManagement::InstanceRule::FirstStays> {
  public:
   using Continuation = std::function<void()>;
 
-  // The live driver, or nullptr (never makes one).
-  static AdsManager* Instance() { return instance.Get(); }
   // A mediated full-screen ad (interstitial or rewarded) is being shown;
   // false without a driver.
   static bool IsAdsShowing();
@@ -120,7 +120,6 @@ class AdsManager : public platform::Component {
   // Interstitials that counted as failed because their backend fell silent.
   int InterstitialTimeouts() const { return interstitialTimeouts_; }
 
-  void Awake() override;
   void Start() override;
   void Update() override;
   void OnEnable() override;
@@ -190,6 +189,4 @@ class AdsManager : public platform::Component {
   // The backend the handlers are subscribed to, to take them off again.
   platform::sdk::MediationSdk* subscribedSdk_ = nullptr;
   std::vector<Subscription> subscriptions_;
-
-  static inline platform::Handle<AdsManager> instance;
 };

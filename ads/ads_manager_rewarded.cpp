@@ -103,7 +103,7 @@ void AdsManager::ShowRewardVideo(Continuation actionDone, Continuation actionFai
       isAdsShowing = true;
       timePauseGane = platform::Engine::Current().Clock().Now();
       mediation.ShowRewardedVideo(position);
-      ++Util::CountShowReward;
+      ++Util::CountShowReward();
       AttributionHelper::Log(AttributionHelper::eventId::af_rewarded_ad_displayed);
       return;
     }
@@ -128,7 +128,7 @@ platform::Routine AdsManager::WaitRewarded() {
 
 void AdsManager::OnRewardedOpened() {
   Invoke("LoadRewardedAd", kReloadSeconds, [this] { LoadRewardedAd(); });
-  ++Util::CountShowReward;
+  ++Util::CountShowReward();
 }
 
 void AdsManager::OnRewardedClosed() {
@@ -214,7 +214,7 @@ void AdsManager::HideBanner() { Sdk().HideBanner(); }
 
 void AdsManager::OnBannerLoaded() {
   bannerRetryAttempt = 0;
-  ++Util::CountShowBanner;
+  ++Util::CountShowBanner();
 }
 
 void AdsManager::OnBannerLoadFailed(const sdk::MediationError& error) {

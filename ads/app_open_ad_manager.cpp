@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/event_dispatcher.h"
+#include "core/run_state.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/sdk/mobile_ads_sdk.h"
@@ -13,25 +14,24 @@
 
 namespace {
 
-std::shared_ptr<AppOpenAdManager>& Slot() {
-  static std::shared_ptr<AppOpenAdManager> manager;
-  return manager;
-}
+struct RunManager {
+  std::shared_ptr<AppOpenAdManager> manager;
+  bool adsActive = true;
+};
+
+RunManager& Run() { return Scrips::GameManagement::RunState::Get<RunManager>(); }
 
 platform::sdk::SdkServices& Sdk() { return platform::sdk::SdkServices::Of(platform::Engine::Current()); }
 
 }  // namespace
 
 AppOpenAdManager& AppOpenAdManager::Instance() {
-  auto& slot = Slot();
+  auto& slot = Run().manager;
   if (!slot) slot = std::make_shared<AppOpenAdManager>();
   return *slot;
 }
 
-void AppOpenAdManager::ResetForNewProcess() {
-  Slot().reset();
-  AdsActive = true;
-}
+bool& AppOpenAdManager::AdsActive() { return Run().adsActive; }
 
 std::string AppOpenAdManager::ID_TIER_1() {
   return platform::Settings::Current().GetString(platform::sdk::setting_keys::kAppOpenAdUnit, "");
@@ -42,7 +42,7 @@ std::string AppOpenAdManager::test_Key() {
 }
 
 void AppOpenAdManager::LoadAOA() {
-  if (!AdsActive) return;
+  if (!AdsActive()) return;
   if (!Sdk().MobileAds().Started()) {
     platform::Log::Info("app-open: the mobile-ads SDK has not been started (consent); nothing asked for");
     return;

@@ -4,9 +4,10 @@
 // worked (OnLoadSuccessAOA) and when the ad closed (OnShowHomeScene).
 //
 // Rules:
-// - One manager per process, made on first use of Instance(); it is a plain
-//   object, not a scene component, so it outlives every scene.
-// - AdsActive is true at process start; the home screen clears it a second
+// - One manager per run, made on first use of Instance(); it is a plain
+//   object, not a scene component, so it outlives every scene, and the
+//   run's state (core/run_state.h) keeps it, so a new run starts afresh.
+// - AdsActive is true when a run starts; the home screen clears it a second
 //   after it first appears, and from then on LoadAOA does nothing: app-open
 //   ads belong to the loading sequence only.
 // - LoadAOA asks for nothing before the mobile-ads SDK has started: the
@@ -14,7 +15,7 @@
 //   player's answer allows ads.
 // - The SDK's completions and reports arrive on the main thread; they reach
 //   the manager through a weak link, so a report for an ad of a manager that
-//   has been replaced (a new process in tests) is dropped.
+//   has gone with its run is dropped.
 #include <memory>
 #include <string>
 
@@ -26,11 +27,8 @@ struct AdValue;
 class AppOpenAdManager : public std::enable_shared_from_this<AppOpenAdManager> {
  public:
   static AppOpenAdManager& Instance();
-  // Forgets the manager and sets AdsActive again, as a new process would
-  // start (tests; the next Instance() makes a fresh one).
-  static void ResetForNewProcess();
 
-  static inline bool AdsActive = true;
+  static bool& AdsActive();
 
   // The ad-unit ids are settings (the live one and the SDK's public test one).
   static std::string ID_TIER_1();

@@ -41,7 +41,7 @@ int MediationHelper::AdsInterval() {
 }
 
 void MediationHelper::Awake() {
-  instance = this;
+  ClaimInstance();
   if (appKey_android.empty()) {
     // The SDK layer registers the key's default; make sure it has.
     sdk::SdkServices::Of(platform::Engine::Current());
@@ -54,7 +54,7 @@ void MediationHelper::OnEnable() { SubscribeAll(); }
 void MediationHelper::OnDisable() { UnsubscribeAll(); }
 
 void MediationHelper::Start() {
-  Util::timeLastShowAds = Util::timeNow();
+  Util::timeLastShowAds() = Util::timeNow();
   sdk::MediationSdk& mediation = Sdk();
   mediation.SetConsent(true);
   mediation.SetMetaData("do_not_sell", "false");
@@ -76,7 +76,7 @@ void MediationHelper::ShowInterstitialNow() {
 
 void MediationHelper::CheckShowInterstitial(Callback callback) {
   oncompliteInter = callback;
-  if (Util::timeNow() - Util::timeLastShowAds >= AdsInterval() && Sdk().IsInterstitialReady()) ShowInterstitialNow();
+  if (Util::timeNow() - Util::timeLastShowAds() >= AdsInterval() && Sdk().IsInterstitialReady()) ShowInterstitialNow();
   Run(callback);
 }
 
@@ -146,8 +146,8 @@ void MediationHelper::OnInterstitialReady() { AttributionHelper::LogEvent("af_in
 
 void MediationHelper::OnInterstitialOpened() {
   AttributionHelper::LogEvent("af_inters_displayed");
-  Util::CountShowInter += 1;
-  const std::string milestone = "af_inters_displayed_" + std::to_string(Util::CountShowInter) + "_times";
+  Util::CountShowInter() += 1;
+  const std::string milestone = "af_inters_displayed_" + std::to_string(Util::CountShowInter()) + "_times";
   platform::KeyValueStore& store = platform::Engine::Current().Store();
   if (store.HasKey(milestone)) return;
   store.SetString(milestone, "1");
@@ -162,6 +162,6 @@ void MediationHelper::OnInterstitialShowFailed(const sdk::MediationError& error)
 }
 
 void MediationHelper::OnInterstitialClosed() {
-  Util::timeLastShowAds = Util::timeNow();
+  Util::timeLastShowAds() = Util::timeNow();
   loadInterstitial();
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/one_instance.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 
@@ -25,12 +26,10 @@ struct MediationAdInfo;
 struct MediationError;
 }  // namespace platform::sdk
 
-class MediationHelper : public platform::Component {
+class MediationHelper
+    : public Scrips::GameManagement::OneInstance<MediationHelper, Scrips::GameManagement::InstanceRule::NewestWins> {
  public:
   using Callback = std::function<void()>;
-
-  // The last helper created, or nullptr.
-  static MediationHelper* Instance() { return instance.Get(); }
 
   // The mediation application key; empty takes the setting when the helper wakes.
   std::string appKey_android;
@@ -84,6 +83,4 @@ class MediationHelper : public platform::Component {
 
   std::vector<std::function<void()>> unsubscribe_;
   platform::sdk::MediationSdk* subscribedSdk_ = nullptr;
-
-  static inline platform::Handle<MediationHelper> instance;
 };

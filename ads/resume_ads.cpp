@@ -10,15 +10,6 @@
 #include "platform/core/game_object.h"
 #include "platform/log/log.h"
 
-void ResumeAds::Awake() {
-  if (ResumeAds* live = s_instance.Get(); live && live != this) {
-    platform::GameObject::Destroy(Owner());
-    return;
-  }
-  s_instance = this;
-  if (Owner()) Owner()->DontDestroyOnLoad();
-}
-
 void ResumeAds::OnApplicationPause(bool paused) {
   if (paused) {
     if (isApplicationPaused) return;

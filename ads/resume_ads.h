@@ -6,22 +6,17 @@
 // The first ResumeAds of the process keeps its object across scene loads, so
 // the rule holds in every scene (returning in the middle of a drink is the
 // common case); a later one destroys its own scene object.
+#include "core/one_instance.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 
-class ResumeAds : public platform::Component {
+class ResumeAds
+    : public Scrips::GameManagement::OneInstance<ResumeAds, Scrips::GameManagement::InstanceRule::FirstSurvives> {
  public:
-  // The live one, or nullptr.
-  static ResumeAds* Instance() { return s_instance.Get(); }
-
   bool isApplicationPaused = false;
 
   void OnAppExited();
   void OnAppEntered();
 
-  void Awake() override;
   void OnApplicationPause(bool paused) override;
-
- private:
-  static inline platform::Handle<ResumeAds> s_instance;
 };

@@ -6,6 +6,7 @@
 #include "analytics/event_name_rule.h"
 #include "analytics/parameter_text_rule.h"
 #include "core/player_prefs_save.h"
+#include "core/run_state.h"
 #include "core/util.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -26,6 +27,13 @@ struct AnalyticsHelper::SharedState {
 namespace {
 
 sdk::AnalyticsService& Service() { return sdk::SdkServices::Current().Analytics(); }
+
+struct Messaging {
+  std::string topic = "default";
+  std::string token;
+};
+
+Messaging& RunMessaging() { return Scrips::GameManagement::RunState::Get<Messaging>(); }
 
 std::string Padded(const std::string& prefix, int n) {
   if (n >= 0 && n < 10) return prefix + "00" + std::to_string(n);
@@ -71,7 +79,8 @@ AnalyticsHelper::AnalyticsHelper() : state_(std::make_shared<SharedState>()) {
   if (platform::Engine* engine = platform::Engine::CurrentOrNull()) startLoadTime = engine->Clock().Now();
 }
 
-AnalyticsHelper* AnalyticsHelper::Instance() { return instance.Get(); }
+std::string& AnalyticsHelper::topic() { return RunMessaging().topic; }
+std::string& AnalyticsHelper::token() { return RunMessaging().token; }
 
 sdk::DependencyStatus AnalyticsHelper::DependencyStatus() {
   const AnalyticsHelper* helper = Instance();
@@ -102,8 +111,7 @@ bool AnalyticsHelper::Ready() {
 }
 
 void AnalyticsHelper::Awake() {
-  if (instance.Get()) return;
-  instance = this;
+  if (!ClaimInstance()) return;
   if (dontDestroyOnLoad && Owner()) Owner()->DontDestroyOnLoad();
 }
 
@@ -312,5 +320,5 @@ void AnalyticsHelper::Unsubscribe() {
     Log::Error("analytics: Unsubscribe needs a helper and a connection");
     return;
   }
-  Log::Info("analytics: unsubscribed from topic ", topic);
+  Log::Info("analytics: unsubscribed from topic ", topic());
 }

@@ -23,11 +23,13 @@
 #include <vector>
 
 #include "analytics/analytics_status.h"
+#include "core/one_instance.h"
 #include "platform/core/component.h"
 #include "platform/core/local_clock.h"
 #include "platform/sdk/analytics_service.h"
 
-class AnalyticsHelper : public platform::Component {
+class AnalyticsHelper
+    : public Scrips::GameManagement::OneInstance<AnalyticsHelper, Scrips::GameManagement::InstanceRule::FirstWins> {
  public:
   // A parameter value as the callers hand it in; how each kind is sent is
   // the helper's rule (a double or a boolean goes as "").
@@ -40,12 +42,10 @@ class AnalyticsHelper : public platform::Component {
 
   bool dontDestroyOnLoad = true;
   float waitTimeForLoadAd = 1;
-  // Only written to the debug log.
-  static inline std::string topic = "default";
-  static inline std::string token;
-
-  // The live helper, or nullptr (never makes one).
-  static AnalyticsHelper* Instance();
+  // The run's messaging topic and token (core/run_state.h); only written to
+  // the debug log.
+  static std::string& topic();
+  static std::string& token();
 
   // The live helper's dependency status, else "unavailable (other)"; the
   // setters do nothing without a helper.
@@ -99,5 +99,4 @@ class AnalyticsHelper : public platform::Component {
 
   std::shared_ptr<SharedState> state_;
   platform::LocalDateTime startLoadTime;
-  static inline platform::Handle<AnalyticsHelper> instance;
 };

@@ -1,6 +1,7 @@
 #include "analytics/attribution_helper.h"
 
 #include "analytics/event_name_rule.h"
+#include "core/run_state.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/log/log.h"
@@ -14,7 +15,17 @@ namespace {
 
 sdk::AttributionService& Service() { return sdk::SdkServices::Current().Attribution(); }
 
+struct Counts {
+  std::string tag;
+  std::optional<std::map<AttributionHelper::eventId, int>> loaded;
+};
+
+Counts& RunCounts() { return Scrips::GameManagement::RunState::Get<Counts>(); }
+
 }  // namespace
+
+std::string& AttributionHelper::tag() { return RunCounts().tag; }
+std::optional<std::map<AttributionHelper::eventId, int>>& AttributionHelper::eventDic() { return RunCounts().loaded; }
 
 const char* AttributionHelper::ToString(eventId id) {
   switch (id) {
@@ -30,8 +41,8 @@ const char* AttributionHelper::ToString(eventId id) {
 }
 
 void AttributionHelper::Awake() {
-  tag = "[" + (Owner() ? Owner()->Name() : std::string("AttributionHelper")) + "] ";
-  instance = this;
+  tag() = "[" + (Owner() ? Owner()->Name() : std::string("AttributionHelper")) + "] ";
+  ClaimInstance();
 }
 
 void AttributionHelper::Start() {
@@ -39,13 +50,13 @@ void AttributionHelper::Start() {
     Service().SetIsDebug(false);
     LoadEvent();
   } catch (const std::exception& e) {
-    platform::Log::Error(tag, " Init Exception: ", e.what());
+    platform::Log::Error(tag(), " Init Exception: ", e.what());
   }
 }
 
 void AttributionHelper::OnDestroy() {
   // The counts belong to the run of the helper that loaded them.
-  if (instance.Get() == this || !instance.Get()) eventDic.reset();
+  if (RegisteredInstance() == this || !RegisteredInstance()) eventDic().reset();
 }
 
 void AttributionHelper::LoadEvent() {
@@ -55,13 +66,13 @@ void AttributionHelper::LoadEvent() {
     const auto id = static_cast<eventId>(i);
     counts[id] = store.GetInt(ToString(id), 0);
   }
-  eventDic = std::move(counts);
+  eventDic() = std::move(counts);
 }
 
 int AttributionHelper::SetEvent(eventId id, bool autoSave) {
-  if (!eventDic) return 0;
-  auto it = eventDic->find(id);
-  if (it == eventDic->end()) return 0;
+  if (!eventDic()) return 0;
+  auto it = eventDic()->find(id);
+  if (it == eventDic()->end()) return 0;
   const int count = ++it->second;
   if (autoSave) {
     platform::KeyValueStore& store = platform::Engine::Current().Store();
@@ -72,26 +83,26 @@ int AttributionHelper::SetEvent(eventId id, bool autoSave) {
 }
 
 void AttributionHelper::SaveEvent() {
-  if (!eventDic) return;
+  if (!eventDic()) return;
   platform::KeyValueStore& store = platform::Engine::Current().Store();
-  for (const auto& [id, count] : *eventDic) store.SetInt(ToString(id), count);
+  for (const auto& [id, count] : *eventDic()) store.SetInt(ToString(id), count);
   store.Save();
 }
 
 std::optional<int> AttributionHelper::Count(eventId id) {
-  if (!eventDic) return std::nullopt;
-  auto it = eventDic->find(id);
-  return it == eventDic->end() ? std::nullopt : std::optional<int>(it->second);
+  if (!eventDic()) return std::nullopt;
+  auto it = eventDic()->find(id);
+  return it == eventDic()->end() ? std::nullopt : std::optional<int>(it->second);
 }
 
 void AttributionHelper::Log(eventId id) {
-  if (!instance.Get() && !eventDic) return;
+  if (!RegisteredInstance() && !eventDic()) return;
   try {
     const int count = SetEvent(id, true);
     const std::string name = ToString(id);
     Service().SendEvent(name, {{name, std::to_string(count)}});
   } catch (const std::exception& e) {
-    platform::Log::Error(tag, "Log ", e.what());
+    platform::Log::Error(tag(), "Log ", e.what());
   }
 }
 
@@ -103,7 +114,7 @@ void AttributionHelper::LogEvent(const std::string& eventName, const Parameters&
   try {
     Service().SendEvent(analytics::ServiceEventName(eventName), parameters);
   } catch (const std::exception& e) {
-    platform::Log::Error(tag, "LogEvent ", e.what());
+    platform::Log::Error(tag(), "LogEvent ", e.what());
   }
 }
 
@@ -125,6 +136,6 @@ void AttributionHelper::OnAdRevenuePaidEvent(const sdk::MediationImpression& imp
     revenue.revenue = impression.revenue.value_or(0);
     Service().LogAdRevenue(revenue, additional);
   } catch (const std::exception& e) {
-    platform::Log::Error(tag, "OnAdRevenuePaidEvent ", e.what());
+    platform::Log::Error(tag(), "OnAdRevenuePaidEvent ", e.what());
   }
 }

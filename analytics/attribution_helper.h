@@ -16,13 +16,15 @@
 #include <utility>
 #include <vector>
 
+#include "core/one_instance.h"
 #include "platform/core/component.h"
 
 namespace platform::sdk {
 struct MediationImpression;
 }
 
-class AttributionHelper : public platform::Component {
+class AttributionHelper
+    : public Scrips::GameManagement::OneInstance<AttributionHelper, Scrips::GameManagement::InstanceRule::NewestWins> {
  public:
   // The member names are the wire names and the persisted keys.
   enum class eventId : int32_t {
@@ -39,10 +41,8 @@ class AttributionHelper : public platform::Component {
 
   using Parameters = std::vector<std::pair<std::string, std::string>>;
 
-  // The last one created, or nullptr.
-  static AttributionHelper* Instance() { return instance.Get(); }
   // "[<object name>] ", the prefix of the helper's error lines.
-  static const std::string& TAG() { return tag; }
+  static const std::string& TAG() { return tag(); }
 
   static void LogEvent(const std::string& eventName, const Parameters& parameters = {});
   static void Log(eventId id);
@@ -60,7 +60,7 @@ class AttributionHelper : public platform::Component {
   void OnDestroy() override;
 
  private:
-  static inline platform::Handle<AttributionHelper> instance;
-  static inline std::string tag;
-  static inline std::optional<std::map<eventId, int>> eventDic;
+  // The run's prefix and loaded counts (core/run_state.h).
+  static std::string& tag();
+  static std::optional<std::map<eventId, int>>& eventDic();
 };

@@ -44,7 +44,7 @@ bool PublishedSwitch(const char* key, const sdk::RemoteConfigValue& value, bool 
 }  // namespace
 
 void RemoteConfigControl::Awake() {
-  instance = this;
+  ClaimInstance();
   InitializeAnalytics();
 }
 

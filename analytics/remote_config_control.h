@@ -17,14 +17,14 @@
 //   clear yes or no. Anything else ("abc", "nan", "1e400", -7 seconds)
 //   keeps the value in use and is logged.
 #include "core/event_param.h"
+#include "core/one_instance.h"
 #include "platform/core/component.h"
 #include "platform/sdk/remote_config_service.h"
 
-class RemoteConfigControl : public platform::Component {
+class RemoteConfigControl
+    : public Scrips::GameManagement::OneInstance<RemoteConfigControl,
+                                                 Scrips::GameManagement::InstanceRule::NewestWins> {
  public:
-  // The live component, or nullptr.
-  static RemoteConfigControl* Instance() { return instance.Get(); }
-
   static constexpr int kDefaultAdsInterval = 25;
   // The sensible ranges of the numbers, for published and configured values
   // alike: at most a day between interstitials, a rating offer at a level a
@@ -52,7 +52,4 @@ class RemoteConfigControl : public platform::Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-
- private:
-  static inline platform::Handle<RemoteConfigControl> instance;
 };

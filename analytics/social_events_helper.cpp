@@ -9,8 +9,6 @@ std::map<std::string, int> CountParameters(int count_ads) { return {{"count_ads"
 
 }  // namespace
 
-void SocialEventsHelper::Awake() { instance = this; }
-
 void SocialEventsHelper::LogVideoads_Event(int count_ads) { (void)CountParameters(count_ads); }
 void SocialEventsHelper::LogInter_Event(int count_ads) { (void)CountParameters(count_ads); }
 void SocialEventsHelper::LogBanner_Event(int count_ads) { (void)CountParameters(count_ads); }

@@ -4,21 +4,15 @@
 // parameters.
 #include <string>
 
+#include "core/one_instance.h"
 #include "platform/core/component.h"
 
-class SocialEventsHelper : public platform::Component {
+class SocialEventsHelper
+    : public Scrips::GameManagement::OneInstance<SocialEventsHelper, Scrips::GameManagement::InstanceRule::NewestWins> {
  public:
-  // The last one created, or nullptr.
-  static SocialEventsHelper* Instance() { return instance.Get(); }
-
   std::string social_app_id;
 
   void LogVideoads_Event(int count_ads);
   void LogInter_Event(int count_ads);
   void LogBanner_Event(int count_ads);
-
-  void Awake() override;
-
- private:
-  static inline platform::Handle<SocialEventsHelper> instance;
 };

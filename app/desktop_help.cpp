@@ -38,11 +38,6 @@ constexpr Color kCardBottom{0.99f, 0.90f, 0.94f, 1};
 constexpr Color kCardRim{0.80f, 0.64f, 0.78f, 1};
 constexpr Color kMuted{0.48f, 0.40f, 0.52f, 1};
 
-Handle<DesktopHelp>& Current() {
-  static Handle<DesktopHelp> current;
-  return current;
-}
-
 struct Row {
   std::string keys;
   std::string what;
@@ -107,7 +102,7 @@ DesktopHelp& DesktopHelp::Add() {
   GameObject* canvas = kit::Canvas("DesktopHelp", kSortingOrder);
   canvas->DontDestroyOnLoad();
   auto* help = canvas->AddComponent<DesktopHelp>();
-  Current() = help;
+  help->AddInstance();  // Find() works before the canvas is awake
 
   // The hint: a small pill that never takes a press.
   ui::Image* pill = kit::Panel("HelpHint", canvas, kit::kTop, {0, -110}, {520, 92}, {0.30f, 0.22f, 0.36f, 0.9f},
@@ -134,7 +129,7 @@ DesktopHelp& DesktopHelp::Add() {
   return *help;
 }
 
-DesktopHelp* DesktopHelp::Find() { return Current().Get(); }
+DesktopHelp* DesktopHelp::Find() { return Instance(); }
 
 bool DesktopHelp::IsOpen() const {
   const GameObject* help = help_.Get();

@@ -6,6 +6,7 @@
 //
 // The text follows the input settings (the drag and double-tap lines appear
 // only with the motion alternative on) and the keys the desktop layers read.
+#include "core/one_instance.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 
@@ -18,7 +19,8 @@ class CanvasGroup;
 
 namespace app {
 
-class DesktopHelp final : public platform::Component {
+class DesktopHelp final
+    : public Scrips::GameManagement::OneInstance<DesktopHelp, Scrips::GameManagement::InstanceRule::NewestWins> {
  public:
   // Where the store remembers that the player has found the help.
   static constexpr const char* kSeenKey = "desktop.helpSeen";

@@ -1,6 +1,5 @@
 #include "app/game_script_host.h"
 
-#include <map>
 #include <vector>
 
 #include "app/game_app.h"
@@ -30,11 +29,6 @@ void Collect(platform::GameObject& o, const std::string& name, std::vector<platf
   for (size_t i = 0; i < o.ChildCount(); ++i) Collect(*o.Child(i), name, out);
 }
 
-std::map<std::string, platform::Vec2>& PressedAt() {
-  static std::map<std::string, platform::Vec2> pressed;
-  return pressed;
-}
-
 }  // namespace
 
 void GameScriptHost::AdvanceFrame() { app_.AdvanceFrame(); }
@@ -60,10 +54,10 @@ std::string GameScriptHost::PointerAt(const std::string& name, bool down) {
   auto* ui = platform::ui::UiEventSystem::Find();
   if (!ui) return "the game has no UI to press";
   if (!down) {
-    auto it = PressedAt().find(name);
-    if (it == PressedAt().end()) return "'" + name + "' is not pressed";
+    auto it = pressedAt_.find(name);
+    if (it == pressedAt_.end()) return "'" + name + "' is not pressed";
     const platform::Vec2 at = it->second;
-    PressedAt().erase(it);
+    pressedAt_.erase(it);
     ui->PointerUp(at, kScriptPointer);
     return "";
   }
@@ -72,7 +66,7 @@ std::string GameScriptHost::PointerAt(const std::string& name, bool down) {
   if (!control) return why;
   auto point = ui->PressPoint(*control, &why);
   if (!point) return "'" + name + "' cannot be pressed: " + why;
-  PressedAt()[name] = *point;
+  pressedAt_[name] = *point;
   ui->PointerDown(*point, kScriptPointer);
   return "";
 }

@@ -1,8 +1,10 @@
 #pragma once
 // What scripts do to the running game: frames, presses on named controls,
 // the device and the picture.
+#include <map>
 #include <string>
 
+#include "platform/core/math_types.h"
 #include "platform/script/script_host.h"
 
 namespace platform {
@@ -36,6 +38,7 @@ class GameScriptHost final : public platform::script::ScriptHost {
   std::string PointerAt(const std::string& name, bool down);
 
   GameApp& app_;
+  std::map<std::string, platform::Vec2> pressedAt_;  // where each held control was pressed
 };
 
 }  // namespace app

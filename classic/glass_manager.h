@@ -9,6 +9,7 @@
 // renderers (the glass behind and in front of the liquid).
 #include <vector>
 
+#include "core/one_instance.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 
@@ -19,13 +20,11 @@ class SpriteRenderer;
 
 class ColorController;
 
-class GlassManager : public platform::Component {
+class GlassManager
+    : public Scrips::GameManagement::OneInstance<GlassManager, Scrips::GameManagement::InstanceRule::NewestWins> {
  public:
   using ObjectList = std::vector<platform::Handle<platform::GameObject>>;
   using RendererList = std::vector<platform::Handle<platform::SpriteRenderer>>;
-
-  // The last one created, or nullptr once it is gone.
-  static GlassManager* Instance() { return s_instance.Get(); }
 
   ObjectList glassList;
   ObjectList buoycancyEffectObj;
@@ -47,9 +46,4 @@ class GlassManager : public platform::Component {
   // The current glass's flow is twice `flow`.
   void SetMagnitudeBuocyan(float flow);
   void SetActiveBuocyan(bool active);
-
-  void Awake() override { s_instance = this; }
-
- private:
-  static inline platform::Handle<GlassManager> s_instance;
 };

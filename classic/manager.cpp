@@ -94,7 +94,7 @@ void Manager::InstallLiquidHooks() {
 }
 
 void Manager::Awake() {
-  s_instance = this;
+  ClaimInstance();
   platform::Engine::Current().GetTime().TargetFrameRate(60);
   InstallLiquidHooks();
 

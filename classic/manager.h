@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "classic/data_game.h"
+#include "core/one_instance.h"
 #include "platform/core/component.h"
 #include "platform/core/local_clock.h"
 #include "platform/core/object.h"
@@ -34,7 +35,7 @@ class Image;
 class GlassManager;
 class UIManager;
 
-class Manager : public platform::Component {
+class Manager : public Scrips::GameManagement::OneInstance<Manager, Scrips::GameManagement::InstanceRule::NewestWins> {
  public:
   static constexpr int kComponentCount = 24;
   static constexpr int kGlassCount = 8;
@@ -52,7 +53,7 @@ class Manager : public platform::Component {
   static constexpr float kDropSpeed = 8;
 
   // The live manager, or nullptr.
-  static Manager* instance() { return s_instance.Get(); }
+  static Manager* instance() { return Instance(); }
 
   platform::LocalDateTime LastMessageDisplayTime{1, 1, 1, 0, 0, 0};  // not used
   int level = 0;
@@ -120,6 +121,4 @@ class Manager : public platform::Component {
   UIManager* Ui() const;
   platform::DropSpawner* Spawner(int i) const;
   platform::Routine ShowOkPanelAfterDrink();
-
-  static inline platform::Handle<Manager> s_instance;
 };

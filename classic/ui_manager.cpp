@@ -64,8 +64,6 @@ void SetInteractable(platform::GameObject* o, bool usable) {
 
 }  // namespace
 
-void UIManager::Awake() { s_instance = this; }
-
 void UIManager::OnEnable() {
   EventDispatcherExtension::RegisterListener(*this, EventID::OnRetryCheckInternet, &UIManager::OnRetryCheckInternet);
 }

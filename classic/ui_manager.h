@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "classic/lock_time_topping.h"
+#include "core/one_instance.h"
 #include "platform/core/component.h"
 #include "platform/core/local_clock.h"
 #include "platform/core/object.h"
@@ -25,7 +26,8 @@ class ColorController;
 class FaucetUI;
 class OptionsUI;
 
-class UIManager : public platform::Component {
+class UIManager
+    : public Scrips::GameManagement::OneInstance<UIManager, Scrips::GameManagement::InstanceRule::NewestWins> {
  public:
   static constexpr float kComponentListHiddenX = -300;
   static constexpr float kGlassListHiddenX = 350;
@@ -34,9 +36,6 @@ class UIManager : public platform::Component {
   static constexpr float kFaucetSlideSeconds = 0.3f;
   static constexpr float kCamGroupSeconds = 7;
   static constexpr int kToggleVibrationMs = 20;
-
-  // Set when the component is created; nullptr before and once it is gone.
-  static UIManager* Instance() { return s_instance.Get(); }
 
   // --- scene references -------------------------------------------------------
   platform::Handle<OptionsUI> optionsUI;
@@ -75,7 +74,6 @@ class UIManager : public platform::Component {
   // Writes ToppingLockTimes to "DataTimeToppingKey" (empty text for none).
   void SaveToppingLockTimes() const;
 
-  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;
@@ -87,5 +85,4 @@ class UIManager : public platform::Component {
   void Recolour(bool show);
 
   platform::TweenHandle camGroupTimer_;
-  static inline platform::Handle<UIManager> s_instance;
 };

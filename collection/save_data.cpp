@@ -193,8 +193,7 @@ std::string NameOfPath(const std::string& path) {
 }  // namespace
 
 void SaveData::Awake() {
-  SingletonDonDestroy::Awake();
-  if (Owner()->IsDestroyPending()) return;
+  if (!ClaimInstance()) return;
   // The one keeper of the run starts by clearing what earlier runs left.
   RemoveUnnamedPictures();
 }

@@ -5,25 +5,15 @@
 #include "platform/core/game_object.h"
 
 EventDispatcher& EventDispatcher::Instance() {
-  if (EventDispatcher* live = s_instance.Get()) return *live;
+  if (EventDispatcher* live = RegisteredInstance()) return *live;
   platform::GameObject* object = platform::GameObject::Create("Singleton - EventDispatcher");
   EventDispatcher* created = object->AddComponent<EventDispatcher>();
   // Inside a construction scope Awake comes later; register now all the same.
-  s_instance = created;
+  RegisterInstance(created);
   return *created;
 }
 
-bool EventDispatcher::HasInstance() { return s_instance.IsAlive(); }
-
-void EventDispatcher::Awake() {
-  EventDispatcher* registered = s_instance.Get();
-  if (registered && registered != this) {
-    platform::GameObject::Destroy(Owner());
-    return;
-  }
-  s_instance = this;
-  Owner()->DontDestroyOnLoad();
-}
+bool EventDispatcher::HasInstance() { return RegisteredInstance() != nullptr; }
 
 void EventDispatcher::OnDestroy() { ClearAllListener(); }
 

@@ -22,9 +22,13 @@
 #include "core/event_handler.h"
 #include "core/event_id.h"
 #include "core/event_param.h"
+#include "core/one_instance.h"
 #include "platform/core/component.h"
 
-class EventDispatcher : public platform::Component {
+class EventDispatcher
+    : public Scrips::GameManagement::OneInstance<EventDispatcher,
+                                                 Scrips::GameManagement::InstanceRule::FirstSurvives,
+                                                 Scrips::GameManagement::WhenNone::OwnInstance> {
  public:
   static EventDispatcher& Instance();
   // Never creates one.
@@ -39,7 +43,6 @@ class EventDispatcher : public platform::Component {
   bool HasListenerKey(EventID eventID) const { return _listeners.count(eventID) != 0; }
   size_t ListenerCount(EventID eventID) const;
 
-  void Awake() override;
   void OnDestroy() override;
 
  private:
@@ -47,6 +50,5 @@ class EventDispatcher : public platform::Component {
   // with, which is what makes its snapshot free.
   using HandlerList = std::shared_ptr<const std::vector<EventHandler>>;
 
-  static inline platform::Handle<EventDispatcher> s_instance;
   std::map<EventID, HandlerList> _listeners;
 };

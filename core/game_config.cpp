@@ -13,15 +13,6 @@ const GameConfig* Registered(const char* what) {
 
 }  // namespace
 
-void GameConfig::Awake() {
-  GameConfig* registered = s_instance.Get();
-  if (registered && registered != this) {
-    platform::GameObject::Destroy(Owner());
-    return;
-  }
-  s_instance = this;
-}
-
 bool GameConfig::IsNoAds() {
   const GameConfig* config = Registered("IsNoAds");
   return config && config->isNoAds;

@@ -6,20 +6,17 @@
 //
 // The static reads need a registered GameConfig, which the scene provides;
 // without one they log and read as a default build (ads on, no cheats).
+#include "core/one_instance.h"
 #include "platform/core/component.h"
 #include "platform/core/math_types.h"
 
-class GameConfig : public platform::Component {
+class GameConfig
+    : public Scrips::GameManagement::OneInstance<GameConfig, Scrips::GameManagement::InstanceRule::FirstStays> {
  public:
-  // The registered GameConfig, or nullptr.
-  static GameConfig* Instance() { return s_instance.Get(); }
-
   static bool IsNoAds();
   static bool IsCheat();
   // colorShow when isShow, else colorHide (white without a GameConfig).
   static platform::Color GetColorHideOrShow(bool isShow);
-
-  void Awake() override;
 
   bool isNoAds = false;
   bool isCheat = false;
@@ -28,7 +25,4 @@ class GameConfig : public platform::Component {
   platform::Color colorShow;
   bool isShowLevelPanel = false;     // the home screen's level panel is open
   bool isDrinkLevelShowing = false;  // the open level panel is a drink level
-
- private:
-  static inline platform::Handle<GameConfig> s_instance;
 };

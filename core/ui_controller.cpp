@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "ads/ads_control.h"
-#include "core/detached_instances.h"
 #include "core/event_dispatcher.h"
 #include "core/object_pooling.h"
 #include "core/prefab_manager.h"
@@ -16,22 +15,6 @@
 #include "platform/ui/ui_tween.h"
 
 namespace Scrips::V2 {
-
-UIController& UIController::Instance() {
-  if (UIController* live = _instance.Get()) return *live;
-  UIController& made = GameManagement::DetachedInstances::Make<UIController>();
-  _instance = &made;
-  return made;
-}
-
-void UIController::Awake() {
-  if (UIController* live = _instance.Get(); live && live != this && live->Owner()) {
-    platform::GameObject::Destroy(Owner());
-    return;
-  }
-  _instance = this;
-  Owner()->DontDestroyOnLoad();
-}
 
 void UIController::Start() { Owner()->DontDestroyOnLoad(); }
 

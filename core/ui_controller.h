@@ -3,6 +3,7 @@
 // that survives scene loads, so a popup opened in one scene stays on top of
 // the next. Popups come from the object pool: reopening one re-activates the
 // same object (its Start does not run again, its OnEnable does).
+#include "core/one_instance.h"
 #include "core/prefab_id.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
@@ -17,10 +18,12 @@ class Label;
 
 namespace Scrips::V2 {
 
-class UIController : public platform::Component {
+class UIController
+    : public Scrips::GameManagement::OneInstance<UIController,
+                                                 Scrips::GameManagement::InstanceRule::FirstSurvives,
+                                                 Scrips::GameManagement::WhenNone::MakesDetached> {
  public:
   // The registered controller; a detached one when none is alive.
-  static UIController& Instance();
 
   platform::Handle<platform::GameObject> objCanvas;
   platform::Handle<platform::GameObject> objLoadingUI;
@@ -41,14 +44,12 @@ class UIController : public platform::Component {
   // The popups opened here that are open now, bottom to top (state dumps).
   std::vector<std::string> OpenPopupNames() const;
 
-  void Awake() override;
   void Start() override;
 
  private:
   platform::Routine LoadingTextRoutine();
   platform::RoutineId loadingTextRoutine_ = 0;
   std::vector<platform::Handle<platform::GameObject>> popups_;  // every popup opened so far
-  static inline platform::Handle<UIController> _instance;
 };
 
 }  // namespace Scrips::V2

@@ -3,18 +3,31 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "core/run_state.h"
 #include "platform/core/engine.h"
 
 namespace {
 
 platform::KeyValueStore& Store() { return platform::Engine::Current().Store(); }
 
-std::function<bool()>& ReachabilityProvider() {
-  static std::function<bool()> provider;
-  return provider;
-}
+struct RunCounters {
+  bool firstOpen = true;
+  int timeLastShowAds = 0;
+  int countShowInter = 0;
+  int countShowReward = 0;
+  int countShowBanner = 0;
+  std::function<bool()> reachability;
+};
+
+RunCounters& Run() { return Scrips::GameManagement::RunState::Get<RunCounters>(); }
 
 }  // namespace
+
+bool& Util::FirstOpen() { return Run().firstOpen; }
+int& Util::timeLastShowAds() { return Run().timeLastShowAds; }
+int& Util::CountShowInter() { return Run().countShowInter; }
+int& Util::CountShowReward() { return Run().countShowReward; }
+int& Util::CountShowBanner() { return Run().countShowBanner; }
 
 int Util::Dayreward() { return Store().GetInt("Dayreward", 0); }
 void Util::Dayreward(int value) { Store().SetInt("Dayreward", value); }
@@ -34,11 +47,11 @@ int Util::GetTime(const platform::LocalDateTime& moment) {
 }
 
 bool Util::isInternetConection() {
-  const auto& provider = ReachabilityProvider();
-  return !provider || provider();
+  const RunCounters* run = Scrips::GameManagement::RunState::Find<RunCounters>();
+  return !run || !run->reachability || run->reachability();
 }
 
-void Util::SetReachabilityProvider(std::function<bool()> provider) { ReachabilityProvider() = std::move(provider); }
+void Util::SetReachabilityProvider(std::function<bool()> provider) { Run().reachability = std::move(provider); }
 
 std::string Util::ConvertNum(double input) {
   // nearbyint rounds ties to even in the default rounding mode.

@@ -1,8 +1,8 @@
 #pragma once
-// Process-wide counters of the ad pacing, a coarse clock in seconds, the
+// The run's counters of the ad pacing, a coarse clock in seconds, the
 // connectivity test, and number and time formatting.
 //
-// The static fields live for one app run and are not persisted; the integer
+// The counters live for one run and are not persisted; the integer
 // properties read and write the persisted store at the moment they are used.
 #include <array>
 #include <functional>
@@ -19,11 +19,13 @@ class Util {
       "al", "am", "an", "ao", "ap", "aq", "ar", "as", "at", "au", "av", "aw", "ax", "ay", "az",
   };
 
-  static inline bool FirstOpen = true;
-  static inline int timeLastShowAds = 0;  // timeNow() of the last interstitial
-  static inline int CountShowInter = 0;
-  static inline int CountShowReward = 0;
-  static inline int CountShowBanner = 0;
+  // This run's flags and counters (core/run_state.h): fresh with every
+  // engine, never persisted.
+  static bool& FirstOpen();        // true until the first loading screen ends
+  static int& timeLastShowAds();   // timeNow() of the last interstitial
+  static int& CountShowInter();
+  static int& CountShowReward();
+  static int& CountShowBanner();
 
   static int Dayreward();
   static void Dayreward(int value);
@@ -44,8 +46,9 @@ class Util {
   static int GetTime(const platform::LocalDateTime& moment);
 
   // True unless the network is reported as not reachable. The reachability
-  // comes from the platform's network layer, which installs a provider; with
-  // none installed the device counts as connected. nullptr removes it.
+  // comes from the platform's network layer, which installs a provider for
+  // the run; with none installed the device counts as connected. nullptr
+  // removes it.
   static bool isInternetConection();
   static void SetReachabilityProvider(std::function<bool()> provider);
 

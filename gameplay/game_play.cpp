@@ -85,7 +85,10 @@ platform::TweenHandle TweenCameraSize(const platform::Handle<platform::Camera>& 
 
 }  // namespace
 
-GamePlay* GamePlay::Live() { return s_live.Get(); }
+GamePlay* GamePlay::Live() {
+  GamePlay* registered = RegisteredInstance();
+  return registered && registered->Owner() ? registered : nullptr;
+}
 
 platform::GameObject* GamePlay::ObjPourText() const { return objPourText.Get(); }
 void GamePlay::ObjPourText(platform::GameObject* o) { objPourText = o; }
@@ -106,7 +109,6 @@ void GamePlay::BtnFinish(platform::ui::Button* b) { btnFinish = b; }
 
 void GamePlay::Awake() {
   Singleton::Awake();
-  s_live = this;
   InstallLiquidHooks();
 }
 
@@ -151,7 +153,7 @@ void GamePlay::AfterDelay(float seconds, std::function<void()> fn) {
 
 void GamePlay::Start() {
   platform::Engine::Current().Store().SetInt("IsCanShowResume", 1);
-  AdsControl::IsCanShowResume = true;
+  AdsControl::IsCanShowResume() = true;
 
   AfterDelay(kShowDoneDelay, [this] { ShowDoneAfterStart(); });
 
@@ -385,10 +387,10 @@ void GamePlay::AfterFinish() {
     if (!g) return;
     g->MoveCup(kFinishedView.size, kFinishedView.height, kFinishedView.sizeSeconds, kFinishedView.moveSeconds,
                [self] {
-                 GamePlay* g = self.Get();
-                 if (!g) return;
-                 g->TurnOnEffectFirework(true);
-                 if (!g->_isDrinkAgain) Show(g->btnDrink, true);
+                 GamePlay* moved = self.Get();
+                 if (!moved) return;
+                 moved->TurnOnEffectFirework(true);
+                 if (!moved->_isDrinkAgain) Show(moved->btnDrink, true);
                });
   });
 }

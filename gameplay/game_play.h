@@ -187,8 +187,6 @@ class GamePlay : public Scrips::GameManagement::Singleton<GamePlay> {
   bool _isAddTopping = false;
   bool _isDrinkAgain = false;
   bool _isFinished = false;
-
-  static inline platform::Handle<GamePlay> s_live;
 };
 
 // Returns the topping pieces in the cup (the active children of `holder`)

@@ -2,13 +2,17 @@
 
 #include <random>
 
+#include "core/run_state.h"
+
 namespace Scrips::V2 {
 
 namespace {
-std::mt19937& Generator() {
-  static std::mt19937 generator{0x5eed1234u};
-  return generator;
-}
+// Each run starts from the same sequence unless --seed says otherwise.
+struct RunGenerator {
+  std::mt19937 generator{0x5eed1234u};
+};
+
+std::mt19937& Generator() { return Scrips::GameManagement::RunState::Get<RunGenerator>().generator; }
 }  // namespace
 
 void GameRandom::Seed(uint32_t seed) { Generator().seed(seed); }

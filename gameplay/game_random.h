@@ -1,6 +1,6 @@
 #pragma once
 // The random draws of the drink-making screen (praise texts, release
-// offsets, firework targets). One generator for the process, so a script run
+// offsets, firework targets). One generator for the run, so a script run
 // with --seed and a test that seeds it see the same drink every time.
 #include <cstdint>
 

@@ -33,10 +33,6 @@ platform::Vec2 Rotate::GravityFor(platform::Vec3 acceleration) {
   return {kSideGain * n.x, kForwardGain * n.y};
 }
 
-void Rotate::Awake() {
-  if (!_ins) _ins = this;
-}
-
 void Rotate::Start() {
   platform::Engine::Current().GetTime().TargetFrameRate(60);
   platform::Physics2D::Gravity(kRestGravity);

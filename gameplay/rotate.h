@@ -13,13 +13,14 @@
 // the glass under the ordinary pull instead of hanging wherever it was:
 // drinking is switched on while a refill still falls, and a phone on a
 // stand or a desktop rests upright.
+#include "core/one_instance.h"
 #include "platform/core/component.h"
 #include "platform/core/math_types.h"
 #include "platform/core/object.h"
 
 namespace Scrips::V2 {
 
-class Rotate : public platform::Component {
+class Rotate : public Scrips::GameManagement::OneInstance<Rotate, Scrips::GameManagement::InstanceRule::FirstWins> {
  public:
   static constexpr float kSideGain = 20;
   static constexpr float kForwardGain = 10;
@@ -27,9 +28,6 @@ class Rotate : public platform::Component {
   static constexpr float kTippedMax = 0.9f;
   static constexpr float kPopupDelay = 3;
   static constexpr platform::Vec2 kRestGravity{0, -9.8f};
-
-  // The registered tilt handler, or nullptr.
-  static Rotate* Instance() { return _ins.Get(); }
 
   // Whether PlayDrink / StopDrink touch the sound at all.
   bool CanPlaySound = true;
@@ -46,12 +44,10 @@ class Rotate : public platform::Component {
   // the tipped pull, or kRestGravity.
   static platform::Vec2 GravityFor(platform::Vec3 acceleration);
 
-  void Awake() override;
   void Start() override;
   void Update() override;
 
  private:
-  static inline platform::Handle<Rotate> _ins;
   bool isDrinkPlaying = false;
   bool _isShowPopup = false;
   bool _isLoad = false;

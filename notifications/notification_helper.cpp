@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "core/player_prefs_save.h"
+#include "core/run_state.h"
 #include "notifications/daily_reminders.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -29,6 +30,10 @@ platform::sdk::LocalNotifications& Notifications() {
 
 platform::LocalDateTime Now() { return platform::Engine::Current().Clock().Now(); }
 
+struct HandledIds {
+  std::vector<std::string> ids;
+};
+
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
   return text;
@@ -49,12 +54,7 @@ void NotificationHelper::RegisterSettingsDefaults(platform::Settings& settings) 
 }
 
 void NotificationHelper::Awake() {
-  if (NotificationHelper* live = s_instance.Get(); live && live != this) {
-    platform::GameObject::Destroy(Owner());
-    return;
-  }
-  s_instance = this;
-  if (Owner()) Owner()->DontDestroyOnLoad();
+  if (!ClaimInstance()) return;
   const platform::Settings& settings = platform::Settings::Current();
   _Channel_Title = settings.GetString(kTitleSetting, kDefaultTitle);
   _Channel_Description = settings.GetString(kDescriptionSetting, kDefaultDescription);
@@ -102,6 +102,10 @@ void NotificationHelper::PermissionCallbacks_PermissionGranted(const std::string
   IntialNoti();
 }
 
+std::vector<std::string>& NotificationHelper::Handled_Ids() {
+  return Scrips::GameManagement::RunState::Get<HandledIds>().ids;
+}
+
 void NotificationHelper::PermissionCallbacks_PermissionDenied(const std::string& permission) {
   platform::Log::Info("notifications: ", permission, " denied; no reminders in this launch");
   PlayerPrefsSave::IsAcceptNotiAndroid13(true);
@@ -112,9 +116,10 @@ void NotificationHelper::IntialNoti() {
   Notifications().CancelAllDisplayedNotifications();
   if (auto intent = Notifications().GetLastNotificationIntent()) {
     const std::string id = std::to_string(intent->id);
-    if (std::find(Handled_Ids.begin(), Handled_Ids.end(), id) == Handled_Ids.end()) {
+    std::vector<std::string>& handled = Handled_Ids();
+    if (std::find(handled.begin(), handled.end(), id) == handled.end()) {
       // Opened from a reminder: the schedule it belongs to stays as it is.
-      Handled_Ids.push_back(id);
+      handled.push_back(id);
       platform::Log::Info("notifications: opened from notification ", id);
       return;
     }

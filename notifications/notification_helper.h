@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/one_instance.h"
 #include "platform/core/component.h"
 #include "platform/core/local_clock.h"
 
@@ -24,7 +25,9 @@ namespace platform {
 class Settings;
 }
 
-class NotificationHelper : public platform::Component {
+class NotificationHelper
+    : public Scrips::GameManagement::OneInstance<NotificationHelper,
+                                                 Scrips::GameManagement::InstanceRule::FirstSurvives> {
  public:
   static constexpr const char* kPermission = "android.permission.POST_NOTIFICATIONS";
   // The persisted text that turns the reminders off when it reads "false".
@@ -33,8 +36,6 @@ class NotificationHelper : public platform::Component {
   // Channel title and description are settings ("notifications.channelTitle",
   // "notifications.channelDescription"); this registers their defaults.
   static void RegisterSettingsDefaults(platform::Settings& settings);
-  // The live helper, or nullptr.
-  static NotificationHelper* Instance() { return s_instance.Get(); }
 
   std::string _Channel_Id = "notify_daily_reminder";
   std::string _Icon_Small = "icon";
@@ -43,8 +44,9 @@ class NotificationHelper : public platform::Component {
   std::string _Channel_Description;
   int _IdChannelOffline = 0;
   bool checkInit = false;
-  // Ids, as decimal text, of the notifications that opened the app in this process.
-  static inline std::vector<std::string> Handled_Ids;
+  // Ids, as decimal text, of the notifications that opened the app in this
+  // run (core/run_state.h).
+  static std::vector<std::string>& Handled_Ids();
 
   // The device's Android release as a number; 0 when it is missing or not a
   // plain decimal number (so "8.1.0" counts as 0).
@@ -62,7 +64,4 @@ class NotificationHelper : public platform::Component {
   void Awake() override;
   void Start() override;
   void OnApplicationPause(bool paused) override;
-
- private:
-  static inline platform::Handle<NotificationHelper> s_instance;
 };

@@ -18,16 +18,6 @@ void Stop(const platform::Handle<platform::AudioSource>& source) {
 
 }  // namespace
 
-void AudioManager::Awake() {
-  if (AudioManager* kept = instance.Get(); kept && kept != this) {
-    // The manager kept from an earlier scene wins.
-    platform::GameObject::Destroy(Owner());
-    return;
-  }
-  instance = this;
-  if (Owner()) Owner()->DontDestroyOnLoad();
-}
-
 void AudioManager::PlayClickSound() {
   // The click is a sound like any other: the sound switch silences it too.
   if (PlayerPrefsSave::OnMussic() && PlayerPrefsSave::OnSound()) Play(clickSfx);

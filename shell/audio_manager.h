@@ -8,16 +8,15 @@
 // own) destroys its own object when it is created.
 #include <vector>
 
+#include "core/one_instance.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"  // callers use the sources themselves
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 
-class AudioManager : public platform::Component {
+class AudioManager
+    : public Scrips::GameManagement::OneInstance<AudioManager, Scrips::GameManagement::InstanceRule::FirstSurvives> {
  public:
-  // The live audio manager, or nullptr (never makes one).
-  static AudioManager* Instance() { return instance.Get(); }
-
   platform::Handle<platform::AudioSource> waterFallSfx, clickSfx, clickSfxIce, clickSfxTopping, music, drinkSound,
       drinkSoundLoop;
   // The topping sound is drawn from these; at least one is expected.
@@ -35,9 +34,4 @@ class AudioManager : public platform::Component {
   void StopDrinkSound();
   void PlayDrinkSoundNghieng();
   void StopDrinkSoundNghieng();
-
-  void Awake() override;
-
- private:
-  static inline platform::Handle<AudioManager> instance;
 };

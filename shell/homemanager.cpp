@@ -97,7 +97,7 @@ void Homemanager::Start() {
 
 void Homemanager::InitGame() {
   platform::Log::Info("Init Game");
-  if (Util::FirstOpen) {
+  if (Util::FirstOpen()) {
     if (LoadingManager* overlay = loadingLogo.Get(); overlay && overlay->Owner()) overlay->Owner()->SetActive(true);
     Store().SetInt(kCheckShowedInterKey, 0);
   }
@@ -122,8 +122,8 @@ void Homemanager::OnShowHomeScene(const EventParam&) {
   if (!overlay || !overlay->Owner() || !overlay->Owner()->ActiveSelf()) return;
   overlay->Owner()->SetActive(false);
   platform::tween::DelayedCall(kAdGateDelay, [] {
-    AdsControl::IsCanShowAdsInterReward = true;
-    AppOpenAdManager::AdsActive = false;
+    AdsControl::IsCanShowAdsInterReward() = true;
+    AppOpenAdManager::AdsActive() = false;
   });
 }
 

@@ -63,9 +63,9 @@ void LoadingManager::OnEnable() {
 
 void LoadingManager::Start() {
   // The home screen shows the overlay only once per process.
-  Util::FirstOpen = false;
+  Util::FirstOpen() = false;
   AdsControl::Instance().Banner(false);
-  AdsControl::IsCanShowResume = Store().GetInt("IsCanShowResume", 0) == 1;
+  AdsControl::IsCanShowResume() = Store().GetInt("IsCanShowResume", 0) == 1;
   state_ = LoadingState::WaitingForPermission;
 }
 

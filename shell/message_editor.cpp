@@ -1,5 +1,6 @@
 #include "shell/message_editor.h"
 
+#include "core/run_state.h"
 #include "gameplay/game_play.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -17,10 +18,11 @@ struct LastWrite {
   platform::LocalDateTime written;
   double realTime = 0;
 };
-LastWrite lastWrite;
+LastWrite& RunLastWrite() { return Scrips::GameManagement::RunState::Get<LastWrite>(); }
 
 bool SecondHasPassed(const platform::LocalDateTime& last, const platform::LocalDateTime& now, double realNow) {
   const int64_t whole = now.ToSerialSeconds() - last.ToSerialSeconds();
+  const LastWrite& lastWrite = RunLastWrite();
   if (lastWrite.set && lastWrite.written == last && whole >= 0 && whole <= 2 && realNow >= lastWrite.realTime)
     return realNow - lastWrite.realTime >= 1.0;
   return whole >= 1;
@@ -41,7 +43,7 @@ void MessageEditor::ChangeMessText(const std::string& text) {
   }
   if (platform::ui::Label* label = _textMess.Get()) label->Text(text);
   gamePlay.LastMessageDisplayTime = now;
-  lastWrite = {true, now, realNow};
+  RunLastWrite() = {true, now, realNow};
   if (platform::Animation* animation = animator_.Get()) {
     animation->Enabled(true);
     animation->Play();

@@ -5,10 +5,6 @@
 #include "platform/log/log.h"
 #include "shell/message_editor.h"
 
-void MessageSpawner::Awake() {
-  if (!_ins.Get()) _ins = this;
-}
-
 void MessageSpawner::SpawnMessage(const std::string& text) {
   platform::Resources& resources = platform::Engine::Current().GetResources();
   if (_messageEditor.empty() || !resources.Has(_messageEditor)) {

@@ -8,21 +8,15 @@
 // a later one is not destroyed, only left unregistered.
 #include <string>
 
+#include "core/one_instance.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 
-class MessageSpawner : public platform::Component {
+class MessageSpawner
+    : public Scrips::GameManagement::OneInstance<MessageSpawner, Scrips::GameManagement::InstanceRule::FirstWins> {
  public:
-  // The registered spawner, or nullptr (never makes one).
-  static MessageSpawner* Instance() { return _ins.Get(); }
-
   // Resources path of the message template (it carries a MessageEditor); empty: none.
   std::string _messageEditor;
 
   void SpawnMessage(const std::string& text);
-
-  void Awake() override;
-
- private:
-  static inline platform::Handle<MessageSpawner> _ins;
 };

@@ -16,8 +16,6 @@ void Show(const platform::Handle<platform::GameObject>& hand, bool value) {
 
 }  // namespace
 
-void TutorialManager::Awake() { s_instance = this; }
-
 void TutorialManager::TutorialStep1() {
   Interactable(btnOptions, false);
   Interactable(btnCoc, false);

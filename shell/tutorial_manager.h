@@ -3,6 +3,7 @@
 // screen's buttons at the first step and unlocking them at the end. Its
 // steps are called by the classic screen's own controls, in the order 1 to 4,
 // then DoneTutorial().
+#include "core/one_instance.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 
@@ -13,11 +14,9 @@ class Button;
 }
 }  // namespace platform
 
-class TutorialManager : public platform::Component {
+class TutorialManager
+    : public Scrips::GameManagement::OneInstance<TutorialManager, Scrips::GameManagement::InstanceRule::NewestWins> {
  public:
-  // Set when the component is created; nullptr before.
-  static TutorialManager* Instance() { return s_instance.Get(); }
-
   platform::Handle<platform::ui::Button> btnOptions, btnCoc, btnWater1, btnWater2, btnHide;
   platform::Handle<platform::GameObject> handWater1, handWater2, handShowOption, handOption1;
   int stepWater = 0;  // 1 once the first step's hand is hidden
@@ -32,9 +31,4 @@ class TutorialManager : public platform::Component {
   void HideHandStep4();
   // Hides the last hand, unlocks what step 1 locked and marks the tutorial finished.
   void DoneTutorial();
-
-  void Awake() override;
-
- private:
-  static inline platform::Handle<TutorialManager> s_instance;
 };

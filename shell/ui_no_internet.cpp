@@ -6,14 +6,6 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 
-void UINoInternet::Awake() {
-  if (UINoInternet* live = s_instance.Get(); live && live != this) {
-    platform::GameObject::Destroy(Owner());
-    return;
-  }
-  s_instance = this;
-}
-
 void UINoInternet::Show() {
   if (uiNoInternet) uiNoInternet->SetActive(true);
   platform::Engine::Current().GetTime().TimeScale(0);

@@ -2,14 +2,13 @@
 // The no-internet panel: while it is up the whole game is frozen (time scale
 // 0) until its retry button finds a connection. The first live panel
 // controller is Instance(); a later one destroys its own scene object.
+#include "core/one_instance.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 
-class UINoInternet : public platform::Component {
+class UINoInternet
+    : public Scrips::GameManagement::OneInstance<UINoInternet, Scrips::GameManagement::InstanceRule::FirstStays> {
  public:
-  // The live panel controller, or nullptr.
-  static UINoInternet* Instance() { return s_instance.Get(); }
-
   // The panel itself (message and retry button).
   platform::Handle<platform::GameObject> uiNoInternet;
 
@@ -22,9 +21,4 @@ class UINoInternet : public platform::Component {
   void Btn_NoInternte_Click();
 
   bool IsShowing() const;
-
-  void Awake() override;
-
- private:
-  static inline platform::Handle<UINoInternet> s_instance;
 };

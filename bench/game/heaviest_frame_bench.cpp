@@ -114,10 +114,10 @@ struct HeaviestMoment {
     for (const char* area : {"refillCatch", "refillCatch2"})
       if (platform::GameObject* o = bench_support::FindObject(Engine(), area)) o->SetActive(false);
     platform::GameObject* tray = platform::GameObject::Create("BenchTray");
-    for (auto [centre, size] : {std::pair{platform::Vec2{0, -1.25f}, platform::Vec2{4.6f, 0.2f}},
-                                std::pair{platform::Vec2{-2.2f, 0}, platform::Vec2{0.2f, 2.6f}},
-                                std::pair{platform::Vec2{2.2f, 0}, platform::Vec2{0.2f, 2.6f}}})
-      tray->AddComponent<platform::BoxCollider2D>(size)->Offset(centre);
+    for (auto [centre, extent] : {std::pair{platform::Vec2{0, -1.25f}, platform::Vec2{4.6f, 0.2f}},
+                                  std::pair{platform::Vec2{-2.2f, 0}, platform::Vec2{0.2f, 2.6f}},
+                                  std::pair{platform::Vec2{2.2f, 0}, platform::Vec2{0.2f, 2.6f}}})
+      tray->AddComponent<platform::BoxCollider2D>(extent)->Offset(centre);
     platform::GameObject* tap = bench_support::FindObject(Engine(), "Water0");
     auto* ui = platform::ui::UiEventSystem::Find();
     if (auto point = tap && ui ? ui->PressPoint(*tap) : std::nullopt) ui->PointerDown(*point);

@@ -77,7 +77,7 @@ Json ConsentSection() {
 Json AppOpenSection() {
   Json j = Json::object();
   const AppOpenAdManager& ads = AppOpenAdManager::Instance();
-  j["adsActive"] = AppOpenAdManager::AdsActive;
+  j["adsActive"] = AppOpenAdManager::AdsActive();
   j["available"] = ads.IsAdAvailable();
   j["showing"] = ads.IsShowingAd();
   auto shown = Sdk().FullScreenAd();

@@ -10,6 +10,7 @@
 #include "content/shell/services_content.h"
 #include "content/shell/services_script_parts.h"
 #include "core/player_prefs_save.h"
+#include "core/run_state.h"
 #include "core/util.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
@@ -56,16 +57,16 @@ Json AdsSection() {
   const int paused = manager ? manager->timePausedGane : 0;
   const ScriptAdRequests& requests = ScriptRequests();
   Json out;
-  out["IsCanShowAdsInterReward"] = AdsControl::IsCanShowAdsInterReward;
-  out["IsCanShowResume"] = AdsControl::IsCanShowResume;
+  out["IsCanShowAdsInterReward"] = AdsControl::IsCanShowAdsInterReward();
+  out["IsCanShowResume"] = AdsControl::IsCanShowResume();
   out["IsFirstTimePlay"] = PlayerPrefsSave::IsFirstTimePlay();
   out["driver"] = manager != nullptr;
   out["isAdsShowing"] = AdsManager::IsAdsShowing();
   out["isPressBanner"] = AdsManager::IsPressBanner();
   out["timeNow"] = Util::timeNow();
-  out["timeLastShowAds"] = Util::timeLastShowAds;
+  out["timeLastShowAds"] = Util::timeLastShowAds();
   out["timePausedGane"] = paused;
-  out["elapsed"] = Util::timeNow() - Util::timeLastShowAds - paused;
+  out["elapsed"] = Util::timeNow() - Util::timeLastShowAds() - paused;
   out["ads_interval"] = interval;
   out["is_ads"] = remote && remote->is_ads;
   out["interstitialUnderWay"] = manager && manager->InterstitialUnderWay();
@@ -128,10 +129,7 @@ Json AttributionSection() {
 
 }  // namespace
 
-ScriptAdRequests& ScriptRequests() {
-  static ScriptAdRequests requests;
-  return requests;
-}
+ScriptAdRequests& ScriptRequests() { return Scrips::GameManagement::RunState::Get<ScriptAdRequests>(); }
 
 void AddServicesDumpSections(platform::script::StateDump& dump) {
   dump.AddSection("ads", AdsSection);

@@ -291,8 +291,8 @@ std::string Ad(const Command& c) {
   if (what == "click" && c.args.size() == 1) return services.PressAd() ? "" : "ad click: no full-screen ad";
   if (what == "banner" && c.args.size() == 1) return services.PressBanner() ? "" : "ad banner: no banner on screen";
   if (what == "request") return Request(c);
-  if (what == "gate") return Switch(c, AdsControl::IsCanShowAdsInterReward);
-  if (what == "resume-gate") return Switch(c, AdsControl::IsCanShowResume);
+  if (what == "gate") return Switch(c, AdsControl::IsCanShowAdsInterReward());
+  if (what == "resume-gate") return Switch(c, AdsControl::IsCanShowResume());
   return "usage: ad close|click|banner, ad request interstitial|resume|rewarded, ad gate on|off, "
          "ad resume-gate on|off";
 }

@@ -23,8 +23,8 @@ TEST_P(GateTable, ClosedGatesRunTheContinuationAtOnce) {
   const GateCase& c = GetParam();
   ads_test::AdsRig rig;
   rig.SecondsAfterStart(60);
-  AdsControl::IsCanShowAdsInterReward = c.gate;
-  AdsControl::IsCanShowResume = c.resumeGate;
+  AdsControl::IsCanShowAdsInterReward() = c.gate;
+  AdsControl::IsCanShowResume() = c.resumeGate;
   PlayerPrefsSave::IsFirstTimePlay(c.firstTimePlay);
   AdsManager::IsAdsShowing(c.adOnScreen);
   int ran = 0;
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GateCase{"ResumeBeforeTheFirstGameEver", Kind::Resume, true, false, false, false, false},
                       GateCase{"ResumeOverAnAdOnScreen", Kind::Resume, true, false, true, true, false},
                       GateCase{"OpenInterstitial", Kind::Interstitial, true, false, true, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Facade, AdsOffRunsEveryInterstitialContinuationAtOnce) {
   ads_test::RigOptions options;
@@ -75,8 +75,8 @@ TEST(Facade, AdsOffRunsEveryInterstitialContinuationAtOnce) {
 
 TEST(Facade, WithoutADriverEveryRequestContinuesAtOnce) {
   platform::Engine engine;
-  AdsControl::IsCanShowAdsInterReward = true;
-  AdsControl::IsCanShowResume = true;
+  AdsControl::IsCanShowAdsInterReward() = true;
+  AdsControl::IsCanShowResume() = true;
   PlayerPrefsSave::IsFirstTimePlay(false);
   int ran = 0;
   AdsControl::Instance().ShowInterstitial([&] { ++ran; });

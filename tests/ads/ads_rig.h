@@ -48,8 +48,8 @@ class AdsRig {
     services.SetRemoteConfig(Own(remote));
     mediation->SetInterstitialReady(true);
     mediation->SetRewardedVideoAvailable(true);
-    AdsControl::IsCanShowAdsInterReward = true;
-    AdsControl::IsCanShowResume = true;
+    AdsControl::IsCanShowAdsInterReward() = true;
+    AdsControl::IsCanShowResume() = true;
     PlayerPrefsSave::IsFirstTimePlay(false);
 
     root = platform::GameObject::Create("Services");

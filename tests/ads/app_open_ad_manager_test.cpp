@@ -6,6 +6,7 @@
 #include "platform/sdk/fake_analytics.h"
 #include "platform/sdk/fake_attribution.h"
 #include "platform/sdk/fake_mobile_ads_sdk.h"
+#include "platform/sdk/sdk_services.h"
 #include "platform/settings/settings.h"
 #include "tests/support/launch_fixture.h"
 
@@ -92,7 +93,7 @@ TEST_F(AppOpenAdManagerTest, AFailedShowLoadsAgainAndNothingLoadsOnceAppOpenAdsH
 
   auto second = mobileAds->MakeAppOpenAd();
   mobileAds->CompleteAppOpenLoad(second, std::nullopt);
-  AppOpenAdManager::AdsActive = false;
+  AppOpenAdManager::AdsActive() = false;
   Ads().ShowAdIfAvailable();
   second->Reports().opened.Emit();
   second->Reports().dismissed.Emit();
@@ -133,11 +134,21 @@ TEST_F(AppOpenAdManagerTest, PaidReportGoesToAnalyticsAndAttribution) {
   EXPECT_EQ(attribution->Calls().Last("LogAdRevenue")->args[4][1], json::array({"value", "0.00004999999873689376"}));
 }
 
-TEST_F(AppOpenAdManagerTest, ReportsOfAnAdFromAnEarlierProcessAreDropped) {
-  auto ad = LoadOne();
-  AppOpenAdManager::ResetForNewProcess();
+TEST_F(AppOpenAdManagerTest, ReportsOfAnAdFromAnEarlierRunAreDropped) {
+  std::shared_ptr<sdk::FakeAppOpenAd> ad;
+  {
+    Engine earlier;
+    auto fake = std::make_unique<sdk::FakeMobileAdsSdk>();
+    sdk::FakeMobileAdsSdk* earlierAds = fake.get();
+    sdk::SdkServices::Of(earlier).SetMobileAds(std::move(fake));
+    earlierAds->SetStarted(true);
+    AppOpenAdManager::Instance().LoadAOA();
+    ad = earlierAds->MakeAppOpenAd();
+    ASSERT_TRUE(earlierAds->CompleteAppOpenLoad(ad, std::nullopt));
+  }
+  EXPECT_FALSE(Ads().IsAdAvailable()) << "this run's manager is its own";
   ad->Reports().dismissed.Emit();
-  EXPECT_TRUE(Posted().back() != "OnShowHomeScene");
+  EXPECT_TRUE(Posted().empty() || Posted().back() != "OnShowHomeScene");
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GDPRScript::Phase::NoAds},
         ConsentCase{"AdsNotAllowed", false, true, false, false, {"OnShowGDPR:true", "OnShowGDPR:false"}, false,
                     GDPRScript::Phase::NoAds}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // The whole launch with the native tiles in place: no mobile ad of any kind
 // is asked for while the consent step runs, none at all when it ends
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, ConsentBeforeAds,
                                            LaunchConsentCase{"UpdateFails", true, false, true, true},
                                            LaunchConsentCase{"FormFails", false, true, true, false},
                                            LaunchConsentCase{"AdsNotAllowed", false, false, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(LaunchTest, ConsentAnswersThatArriveAfterTheScreenHasGoneStillStartTheAds) {
   PlayerPrefsSave::IsAcceptNotiAndroid13(true);

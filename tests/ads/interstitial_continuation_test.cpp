@@ -55,7 +55,7 @@ TEST_F(Continuations, AShowTheBackendNeverAnswersCountsAsFailedAfterItsTimeOut) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const int timeouts = rig.manager->InterstitialTimeouts();
-    const int stamp = Util::timeLastShowAds;
+    const int stamp = Util::timeLastShowAds();
     int ran = 0;
     Request(Count(ran));
     rig.PastTheWait();
@@ -76,7 +76,7 @@ TEST_F(Continuations, AShowTheBackendNeverAnswersCountsAsFailedAfterItsTimeOut) 
     EXPECT_EQ(rig.manager->InterstitialTimeouts(), timeouts + 1);
     EXPECT_FALSE(AdsManager::IsAdsShowing());
     EXPECT_EQ(later, 1) << "the joined request runs with it";
-    EXPECT_EQ(Util::timeLastShowAds, stamp) << "a failed show leaves the pacing clock as it was";
+    EXPECT_EQ(Util::timeLastShowAds(), stamp) << "a failed show leaves the pacing clock as it was";
     rig.engine.GetTime().TimeScale(1);
 
     // Late reports of that ad run nothing again (a late close still counts

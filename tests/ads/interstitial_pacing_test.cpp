@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PacingCase{"FetchedIntervalHoldsLonger", 30, 0, 0, 29, false},
                       PacingCase{"RewardedWatchTimeIsNotGameTime", 25, 5, 45, 64, false},
                       PacingCase{"RewardedWatchTimeThenTheInterval", 25, 5, 45, 65, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct CalendarCase {
   const char* name;
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         CalendarCase{"ShortMonthJumpsAhead", {2026, 2, 28, 23, 59, 58}, {2026, 3, 1, 0, 0, 1}, true},
         CalendarCase{"NewYearFallsBackAYear", {2026, 12, 31, 23, 59, 50}, {2027, 1, 1, 0, 0, 15}, false},
         CalendarCase{"NewYearStaysBackForMonths", {2026, 12, 31, 23, 59, 50}, {2027, 6, 1, 12, 0, 0}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Pacing, AfterTheNewYearOnlyAResumeAdRestartsThePacingClock) {
   ads_test::RigOptions options;
@@ -120,7 +120,7 @@ TEST(Pacing, TheCloseResetsTheClockAndForgetsTheWatchTime) {
   rig.SecondsAfterStart(100);
   EXPECT_TRUE(Paced(rig));
   EXPECT_EQ(rig.manager->timePausedGane, 0);
-  EXPECT_EQ(Util::timeLastShowAds, Util::timeNow());
+  EXPECT_EQ(Util::timeLastShowAds(), Util::timeNow());
   rig.engine.RunFrames(2);
   rig.SecondsAfterStart(124);
   EXPECT_FALSE(Paced(rig));

@@ -82,7 +82,7 @@ TEST(InterstitialReports, TheCloseStampsTheClockMarksTheHomeScreenAndReloadsSoon
   rig.SecondsAfterStart(60);
   rig.mediation->Calls().Clear();
   rig.InterstitialClosed();
-  EXPECT_EQ(Util::timeLastShowAds, Util::timeNow());
+  EXPECT_EQ(Util::timeLastShowAds(), Util::timeNow());
   EXPECT_EQ(rig.engine.Store().GetInt("CheckShowedInter"), 1);
   rig.mediation->SetInterstitialReady(false);
   rig.engine.RunSeconds(0.6);
@@ -101,7 +101,7 @@ TEST(InterstitialReports, StartUpTalksToTheSdkInItsOrder) {
   EXPECT_EQ(calls[4].name, "Init");
   EXPECT_EQ(calls[4].args, nlohmann::json::array({"test-app-key"}));
   EXPECT_EQ(calls[5].name, "SetBannerAdaptive");
-  EXPECT_EQ(Util::timeLastShowAds, Util::GetTime(rig.startedAt()));
+  EXPECT_EQ(Util::timeLastShowAds(), Util::GetTime(rig.startedAt()));
 }
 
 }  // namespace

@@ -28,8 +28,6 @@ class MediationHelperTest : public NativeAdsTest {
     bridge = engine.AddSystem(std::make_unique<platform::FakeAndroidBridge>(engine));
     GameObject::Create("Analytics")->AddComponent<AnalyticsHelper>();
     AnalyticsHelper::DependencyStatus(platform::sdk::DependencyStatus::Available);
-    Util::timeLastShowAds = 0;
-    Util::CountShowInter = 0;
   }
 
   MediationHelper* MakeHelper(const std::string& appKey = "") {
@@ -60,7 +58,7 @@ TEST_F(MediationHelperTest, StartsTheSdkOnItsOwnWithTheConfiguredKey) {
   platform::Settings::Of(engine).Set(platform::sdk::setting_keys::kMediationAppKey, "k9setting");
   MakeHelper();
   EXPECT_EQ(MediationHelper::Instance()->appKey_android, "k9setting");
-  Util::timeLastShowAds = -1;
+  Util::timeLastShowAds() = -1;
   engine.RunFrames(1);
   EXPECT_EQ(mediation->Calls().Names(), (Names{"SetConsent", "SetMetaData", "SetMetaData", "ValidateIntegration",
                                                "Init", "SetBannerAdaptive", "LoadInterstitial"}));
@@ -70,7 +68,7 @@ TEST_F(MediationHelperTest, StartsTheSdkOnItsOwnWithTheConfiguredKey) {
   EXPECT_EQ(calls[2].args, json::array({"is_child_directed", "false"}));
   EXPECT_EQ(calls[4].args, json::array({"k9setting"}));
   EXPECT_EQ(calls[5].args, json::array({"standard", true}));
-  EXPECT_EQ(Util::timeLastShowAds, Util::timeNow());
+  EXPECT_EQ(Util::timeLastShowAds(), Util::timeNow());
 
   engine.SetApplicationPaused(true);
   EXPECT_EQ(mediation->Calls().Last("OnApplicationPause")->args, json::array({true}));
@@ -98,7 +96,7 @@ TEST_F(MediationHelperTest, CheckShowInterstitialShowsOnlyAfterTheIntervalAndAlw
     mediation->SetInterstitialReady(c.ready);
     mediation->Calls().Clear();
     analytics->Calls().Clear();
-    Util::timeLastShowAds = Util::timeNow() - c.elapsed;
+    Util::timeLastShowAds() = Util::timeNow() - c.elapsed;
     int ran = 0;
     helper->CheckShowInterstitial([&] { ++ran; });
     EXPECT_EQ(ran, 1) << "the callback runs at once, shown or not";
@@ -108,7 +106,7 @@ TEST_F(MediationHelperTest, CheckShowInterstitialShowsOnlyAfterTheIntervalAndAlw
   }
 
   // showInterstitial has no interval: a ready ad shows right after a close.
-  Util::timeLastShowAds = Util::timeNow();
+  Util::timeLastShowAds() = Util::timeNow();
   mediation->SetInterstitialReady(true);
   mediation->Calls().Clear();
   int ran = 0;
@@ -132,10 +130,10 @@ TEST_F(MediationHelperTest, EveryOpenedInterstitialSendsItsDisplayMilestoneOnce)
   engine.Store().SetString("af_inters_displayed_3_times", "1");
   attribution->Calls().Clear();
   opened.Emit(MediationAdInfo{});
-  Util::CountShowInter = 40;
+  Util::CountShowInter() = 40;
   opened.Emit(MediationAdInfo{});
   EXPECT_EQ(Sent(), (Names{"af_inters_displayed", "af_inters_displayed", "af_inters_displayed_41_times"}));
-  EXPECT_EQ(Util::CountShowInter, 41);
+  EXPECT_EQ(Util::CountShowInter(), 41);
   // The legacy form only writes a debug line.
   attribution->Calls().Clear();
   mediation->Reports().legacy.interstitial.opened.Emit();
@@ -174,12 +172,12 @@ TEST_F(MediationHelperTest, ReportsThatDoMoreThanADebugLine) {
     attribution->Calls().Clear();
     analytics->Calls().Clear();
     mediation->Calls().Clear();
-    Util::timeLastShowAds = -5;
+    Util::timeLastShowAds() = -5;
     c.emit();
     EXPECT_EQ(Sent(), c.sent);
     EXPECT_EQ(mediation->Calls().Count("LoadInterstitial"), c.loads);
     EXPECT_EQ(Impressions().size(), c.impressions);
-    EXPECT_EQ(Util::timeLastShowAds, std::string(c.report) == "interstitial closed" ? Util::timeNow() : -5);
+    EXPECT_EQ(Util::timeLastShowAds(), std::string(c.report) == "interstitial closed" ? Util::timeNow() : -5);
   }
 }
 

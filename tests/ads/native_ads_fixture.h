@@ -52,10 +52,10 @@ class NativeAdsTest : public ::testing::Test {
     mobile->SetStarted(true);  // as the consent step leaves it; a test of the time before undoes this
     ads = mobile.get();
     services.SetMobileAds(std::move(mobile));
-    auto mediation = std::make_unique<platform::sdk::FakeMediationSdk>();
-    mediation->SetName("test_mediation");
-    this->mediation = mediation.get();
-    services.SetMediation(std::move(mediation));
+    auto fakeMediation = std::make_unique<platform::sdk::FakeMediationSdk>();
+    fakeMediation->SetName("test_mediation");
+    mediation = fakeMediation.get();
+    services.SetMediation(std::move(fakeMediation));
     auto a = std::make_unique<platform::sdk::FakeAnalytics>();
     analytics = a.get();
     services.SetAnalytics(std::move(a));

@@ -29,7 +29,7 @@ class NativeTilesTest : public NativeAdsTest {
   };
 
   // A grid of `buttons` item buttons carrying a GroupNativeAds.
-  Grid MakeGrid(int buttons, std::vector<int> places, size_t tiles, bool isAddNative = false) {
+  Grid MakeGrid(int buttons, std::vector<int> places, size_t tileCount, bool isAddNative = false) {
     platform::Engine::ConstructionScope scope(engine);
     Grid grid;
     grid.object = GameObject::Create("Grid");
@@ -42,7 +42,7 @@ class NativeTilesTest : public NativeAdsTest {
       GameObject::Create("Item" + std::to_string(i), grid.object)->AddComponent<platform::ui::RectTransform>();
     grid.group = grid.object->AddComponent<GroupNativeAds>();
     grid.group->grNativeAdsNumbers = std::move(places);
-    grid.group->grTransNativeAds.resize(tiles);
+    grid.group->grTransNativeAds.resize(tileCount);
     grid.group->layoutButton = layout;
     grid.group->rectGroup = grid.object->GetComponent<platform::ui::RectTransform>();
     grid.group->_isAddNative = isAddNative;

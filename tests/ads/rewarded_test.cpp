@@ -115,7 +115,6 @@ TEST_P(NotReadyTable, ThePlayerIsToldAndGetsNoReward) {
   EXPECT_EQ(failures, 1);
   EXPECT_FALSE(AdsManager::IsAdsShowing());
   EXPECT_EQ(bridge->Toasts(), c.toasts);
-  Util::SetReachabilityProvider(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,14 +123,14 @@ INSTANTIATE_TEST_SUITE_P(
                       NotReadyCase{"NoSpawnerOnline", false, true, {"Ads not ready yet!"}},
                       NotReadyCase{"NoSpawnerOffline", false, false, {"Ads not ready yet!", "No internet connection!"}},
                       NotReadyCase{"SpawnerOffline", true, false, {"No internet connection!"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(RewardedGates, AdsOffOrTheGateClosedGrantTheRewardWithoutAVideo) {
   for (bool adsOn : {false, true}) {
     ads_test::RigOptions options;
     options.isAds = adsOn;
     ads_test::AdsRig rig(std::move(options));
-    AdsControl::IsCanShowAdsInterReward = !adsOn;  // with ads on, the closed gate decides
+    AdsControl::IsCanShowAdsInterReward() = !adsOn;  // with ads on, the closed gate decides
     int rewards = 0;
     AdsControl::Instance().ShowRewarded([&] { ++rewards; });
     EXPECT_EQ(rewards, 1);

@@ -40,8 +40,6 @@ class TestHost final : public platform::script::ScriptHost {
 class Services : public ::testing::Test {
  protected:
   void Install(bool headless) {
-    AdsControl::IsCanShowAdsInterReward = false;
-    AdsControl::IsCanShowResume = false;
     content::RegisterEmptyScene(engine);
     platform::ui::UiEventSystem::Install(engine);
     content::RegisterServicesContent(engine);

@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"ThirtyTwoWhole", "ABCDEFGHIJKLMNOPQRSTUVWXYZ_12345", "abcdefghijklmnopqrstuvwxyz_12345"},
                       NameCase{"ThirtyOne", "abcdefghijklmnopqrstuvwxyz_1234", "abcdefghijklmnopqrstuvwxyz_1234"},
                       NameCase{"LetterNotCutInHalf", std::string(31, 'a') + "\xC3\x89" "b", std::string(31, 'a') + "\xC3\x89"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(Analytics, AnEmptyNameIsRefusedWithAWarning) {
   Ready();
@@ -186,7 +186,6 @@ TEST_F(Analytics, RemoteDataIsNeverFetchedAndTimesOutInGameTime) {
   EXPECT_EQ(AnalyticsHelper::RemoteGetValueInt("ads_interval", 9), 9);
   Util::SetReachabilityProvider([] { return false; });
   AnalyticsHelper::FetchRemoteData([&](AnalyticsStatus s) { reported.push_back(s); });
-  Util::SetReachabilityProvider(nullptr);
   EXPECT_EQ(reported.back(), AnalyticsStatus::Faulted);
 }
 

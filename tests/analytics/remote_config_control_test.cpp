@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         PublishedCase{"resume_ads", "abc", 0, true}, PublishedCase{"resume_ads", "2", 0, true},
         PublishedCase{"resume_ads", "nan", 0, true}, PublishedCase{"resume_ads", "", 0, true},
         PublishedCase{"show_open_ads", "no", 0, false}, PublishedCase{"show_open_ads", "-7", 0, true}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& testInfo) { return "Case" + std::to_string(testInfo.index); });
 
 TEST_F(RemoteConfig, AFetchDuringAPauseIsCopiedOnlyOnceTimeRunsAgain) {
   Create();

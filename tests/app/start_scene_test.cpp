@@ -61,6 +61,6 @@ INSTANTIATE_TEST_SUITE_P(
                "the setting game.startScene names no scene ('Nowhere'); starting at the game's own start"},
         Launch{"KnownSceneOption", "Empty", "", "Empty", ""},
         Launch{"KnownSetting", "", "GamePlay", "GamePlay", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

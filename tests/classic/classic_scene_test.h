@@ -60,18 +60,17 @@ class ClassicTest : public ::testing::Test {
  protected:
   ClassicTest() {
     platform::Log::SetMinimumLevel(platform::LogLevel::Error);
-    auto clock = std::make_unique<platform::ManualLocalClock>(kStart);
-    this->clock = clock.get();
-    engine.SetClock(std::move(clock));
+    auto manualClock = std::make_unique<platform::ManualLocalClock>(kStart);
+    clock = manualClock.get();
+    engine.SetClock(std::move(manualClock));
     ui = &platform::ui::UiEventSystem::Install(engine);
     input = engine.AddSystem(std::make_unique<platform::Input>(engine));
     auto& sdk = platform::sdk::SdkServices::Of(engine);
-    auto attribution = std::make_unique<platform::sdk::FakeAttribution>();
-    this->attribution = attribution.get();
-    sdk.SetAttribution(std::move(attribution));
+    auto fakeAttribution = std::make_unique<platform::sdk::FakeAttribution>();
+    attribution = fakeAttribution.get();
+    sdk.SetAttribution(std::move(fakeAttribution));
     sdk.SetAnalytics(std::make_unique<platform::sdk::FakeAnalytics>());
     vibration = engine.AddSystem(std::make_unique<platform::FakeVibration>(engine));
-    AdsControl::IsCanShowAdsInterReward = false;
     content::RegisterServicesContent(engine);
     content::RegisterClassic(engine);
   }

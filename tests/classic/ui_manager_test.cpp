@@ -198,15 +198,15 @@ TEST_F(ClassicTest, TheHueStripRunsOnceRoundTheWheelFromTheBottomAndALeftGlassTu
 TEST_F(ClassicTest, HidingTheInterfaceKeepsTheOpenListsAndShowingItReopensThem) {
   Open(0, false);
   engine.RunSeconds(1);
-  UIManager* ui = UIManager::Instance();
-  ui->ToggleGlassList();
+  UIManager* uiManager = UIManager::Instance();
+  uiManager->ToggleGlassList();
   engine.RunSeconds(0.6);
   ASSERT_TRUE(Click("showBtn"));
   engine.RunSeconds(0.6);
   for (const char* name : {"backBtn", "componentBtn", "glassBtn", "showBtn", "faucetsUI", "cocsUI"})
     EXPECT_FALSE(Shown(name)) << name;
   EXPECT_TRUE(Shown("hideBtn"));
-  EXPECT_TRUE(ui->isShowGlass);
+  EXPECT_TRUE(uiManager->isShowGlass);
   ASSERT_TRUE(Click("hideBtn"));
   engine.RunSeconds(0.6);
   for (const char* name : {"backBtn", "componentBtn", "glassBtn", "showBtn", "faucetsUI", "cocsUI"})

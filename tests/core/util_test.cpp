@@ -14,7 +14,6 @@ using platform::LocalDateTime;
 
 class UtilTest : public ::testing::Test {
  protected:
-  ~UtilTest() override { Util::SetReachabilityProvider(nullptr); }
   void SetNow(LocalDateTime moment) { engine.SetClock(std::make_unique<platform::ManualLocalClock>(moment)); }
   platform::Engine engine;
 };

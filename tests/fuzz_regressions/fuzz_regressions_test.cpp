@@ -61,6 +61,6 @@ TEST_P(FuzzRegressions, EveryKeptInputReadsWithoutAWrongResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, FuzzRegressions, ::testing::ValuesIn(kTargets),
-                         [](const ::testing::TestParamInfo<Target>& info) { return std::string(info.param.folder); });
+                         [](const ::testing::TestParamInfo<Target>& testInfo) { return std::string(testInfo.param.folder); });
 
 }  // namespace

@@ -41,18 +41,18 @@ TEST_P(CatchAreaTest, ADropTouchingACatchAreaHasATenthOfASecondLeft) {
   tap->StartEmitting(1);
   tap->StopEmitting();  // the first drop comes out at once
   Frames(1);
-  platform::LiquidDrop* drop = tap->DropAt(0);
-  ASSERT_NE(drop, nullptr);
-  drop->Owner()->Tag(c.dropTag);
+  platform::LiquidDrop* liquidDrop = tap->DropAt(0);
+  ASSERT_NE(liquidDrop, nullptr);
+  liquidDrop->Owner()->Tag(c.dropTag);
   area->Tag(c.areaTag);
   gamePlay->IsHandDown(c.handDown);
   tap->EmittedCount(17);
-  const float before = drop->RemainingLifetime();
-  catcher->CollisionCheckWater(*drop->Owner(), *area);
+  const float before = liquidDrop->RemainingLifetime();
+  catcher->CollisionCheckWater(*liquidDrop->Owner(), *area);
   if (c.shortened)
-    EXPECT_FLOAT_EQ(drop->RemainingLifetime(), CollisionWater::kLifetimeLeft);
+    EXPECT_FLOAT_EQ(liquidDrop->RemainingLifetime(), CollisionWater::kLifetimeLeft);
   else
-    EXPECT_FLOAT_EQ(drop->RemainingLifetime(), before);
+    EXPECT_FLOAT_EQ(liquidDrop->RemainingLifetime(), before);
   EXPECT_EQ(tap->EmittedCount(), c.counterReset ? 0 : 17);
 }
 

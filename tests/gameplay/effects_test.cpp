@@ -53,20 +53,20 @@ TEST_F(EffectsTest, TheIceSensorKeepsTheSurfaceOnTheLiquidAndDropsItToTheBareFlo
 
   // A resting drop under the sensor: the surface moves to its height.
   platform::GameObject* holder = platform::GameObject::Create("Drops", root);
-  platform::GameObject* drop = platform::GameObject::Create("drop", holder);
-  drop->Tag(platform::kLiquidDropTag);
-  drop->GetTransform().Position({0, 0.2f, 0});
-  drop->AddComponent<platform::Rigidbody2D>(platform::BodyType::Kinematic);
-  drop->AddComponent<platform::CircleCollider2D>(0.05f);
+  platform::GameObject* restingDrop = platform::GameObject::Create("drop", holder);
+  restingDrop->Tag(platform::kLiquidDropTag);
+  restingDrop->GetTransform().Position({0, 0.2f, 0});
+  restingDrop->AddComponent<platform::Rigidbody2D>(platform::BodyType::Kinematic);
+  restingDrop->AddComponent<platform::CircleCollider2D>(0.05f);
   Frames(3);
   EXPECT_NEAR(effectorObject->GetTransform().Position().y, 0.2f, 1e-4f);
   EXPECT_EQ(sensorObject->Parent(), holder) << "the sensor rides with the drops";
 
   // A body of another kind changes nothing; the bare floor sends it back.
-  drop->Tag("Topping");
+  restingDrop->Tag("Topping");
   Frames(3);
   EXPECT_NEAR(effectorObject->GetTransform().Position().y, 0.2f, 1e-4f);
-  drop->SetActive(false);
+  restingDrop->SetActive(false);
   Frames(3);
   EXPECT_EQ(effectorObject->GetTransform().Position(), (platform::Vec3{0, -1, 0}));
 }
@@ -89,11 +89,11 @@ TEST_F(EffectsTest, DropsEnteringTheQuickExpiryAreaHaveAFifthOfASecondLeft) {
   tap->StartEmitting(1);
   tap->StopEmitting();
   Seconds(0.8);
-  platform::LiquidDrop* drop = tap->DropAt(0);
-  ASSERT_NE(drop, nullptr);
-  EXPECT_LE(drop->RemainingLifetime(), Scrips::V2::RefillWaterDrop::kLifetimeLeft);
+  platform::LiquidDrop* liquidDrop = tap->DropAt(0);
+  ASSERT_NE(liquidDrop, nullptr);
+  EXPECT_LE(liquidDrop->RemainingLifetime(), Scrips::V2::RefillWaterDrop::kLifetimeLeft);
   Seconds(0.3);
-  EXPECT_FALSE(drop->IsLive());
+  EXPECT_FALSE(liquidDrop->IsLive());
   EXPECT_EQ(gamePlay->CountObjWater(), 0) << "it ran out, so it was counted as gone";
 }
 

@@ -27,8 +27,8 @@ using Scrips::V2::SaveData;
 
 // Counts the posts of one event.
 struct EventCounter {
-  explicit EventCounter(EventID id) : id(id) {
-    EventDispatcher::Instance().RegisterListener(id, EventHandler::Keyed(nullptr, "count", [this](const EventParam& p) {
+  explicit EventCounter(EventID event) : id(event) {
+    EventDispatcher::Instance().RegisterListener(event, EventHandler::Keyed(nullptr, "count", [this](const EventParam& p) {
       posts.push_back(p);
     }));
   }
@@ -51,7 +51,7 @@ class GamePlayStepsTest : public GameplaySceneTest {
 TEST_F(GamePlayStepsTest, SceneStartAllowsResumeAdsAndBringsThePileIn) {
   Open();
   EXPECT_EQ(engine.Store().GetInt("IsCanShowResume"), 1);
-  EXPECT_TRUE(AdsControl::IsCanShowResume);
+  EXPECT_TRUE(AdsControl::IsCanShowResume());
   EXPECT_FALSE(game->IsStep1());
   engine.RunSeconds(0.7);
   EXPECT_FALSE(game->IsStep1()) << "the pile takes 0.8 s to arrive";

@@ -35,14 +35,13 @@ class GameplaySceneTest : public ::testing::Test {
     engine.SetClock(std::make_unique<platform::ManualLocalClock>(platform::LocalDateTime{2026, 3, 1, 10, 0, 0}));
     ui = &platform::ui::UiEventSystem::Install(engine);
     auto& sdk = platform::sdk::SdkServices::Of(engine);
-    auto attribution = std::make_unique<platform::sdk::FakeAttribution>();
-    this->attribution = attribution.get();
-    sdk.SetAttribution(std::move(attribution));
-    auto analytics = std::make_unique<platform::sdk::FakeAnalytics>();
-    this->analytics = analytics.get();
-    sdk.SetAnalytics(std::move(analytics));
+    auto fakeAttribution = std::make_unique<platform::sdk::FakeAttribution>();
+    attribution = fakeAttribution.get();
+    sdk.SetAttribution(std::move(fakeAttribution));
+    auto fakeAnalytics = std::make_unique<platform::sdk::FakeAnalytics>();
+    analytics = fakeAnalytics.get();
+    sdk.SetAnalytics(std::move(fakeAnalytics));
     vibration = engine.AddSystem(std::make_unique<platform::FakeVibration>(engine));
-    AdsControl::IsCanShowResume = false;
     content::gameplay::RegisterGamePlay(engine);
   }
   ~GameplaySceneTest() override { platform::Log::SetMinimumLevel(platform::LogLevel::Info); }

@@ -29,9 +29,9 @@ class ItemStoreTest : public ::testing::Test {
  protected:
   ItemStoreTest() {
     platform::Log::SetMinimumLevel(platform::LogLevel::Error);
-    auto clock = std::make_unique<platform::ManualLocalClock>(kNow);
-    this->clock = clock.get();
-    engine.SetClock(std::move(clock));
+    auto manualClock = std::make_unique<platform::ManualLocalClock>(kNow);
+    clock = manualClock.get();
+    engine.SetClock(std::move(manualClock));
   }
   ~ItemStoreTest() override { platform::Log::SetMinimumLevel(platform::LogLevel::Info); }
   platform::Engine engine;

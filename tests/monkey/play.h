@@ -14,7 +14,7 @@
 namespace monkey {
 
 struct Play {
-  Play(GameSession& game, uint32_t seed) : game(game), random(seed) {}
+  Play(GameSession& session, uint32_t seed) : game(session), random(seed) {}
 
   GameSession& game;
   std::mt19937 random;

@@ -27,17 +27,14 @@ LocalDateTime At(int year, int month, int day, int hour, int minute = 0, int sec
 class NotificationHelperTest : public ::testing::Test {
  protected:
   NotificationHelperTest() {
-    NotificationHelper::Handled_Ids.clear();
     bridge = engine.AddSystem(std::make_unique<FakeAndroidBridge>(engine));
     auto fake = std::make_unique<FakeLocalNotifications>();
     notifications = fake.get();
     sdk::SdkServices::Of(engine).SetNotifications(std::move(fake));
-    auto clock = std::make_unique<ManualLocalClock>(At(2026, 3, 10, 9, 30));
-    this->clock = clock.get();
-    engine.SetClock(std::move(clock));
+    auto manualClock = std::make_unique<ManualLocalClock>(At(2026, 3, 10, 9, 30));
+    clock = manualClock.get();
+    engine.SetClock(std::move(manualClock));
   }
-  ~NotificationHelperTest() override { NotificationHelper::Handled_Ids.clear(); }
-
   NotificationHelper* Launch() {
     helper = GameObject::Create("NotificationHelper")->AddComponent<NotificationHelper>();
     engine.RunFrames(1);  // Start
@@ -106,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GateCase{"Android7", "7", false, GateCase::Answer::None, false, false, 21},
                       GateCase{"Garbage", "Tiramisu", false, GateCase::Answer::None, false, false, 21},
                       GateCase{"Empty", "", false, GateCase::Answer::None, false, false, 21}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(NotificationHelperTest, TwentyOneRemindersFromAHalfPastNineLaunch) {
   bridge->SetBuildVersion(31, "12");
@@ -204,7 +201,7 @@ TEST_F(NotificationHelperTest, LaunchFromAReminderKeepsTheScheduleOfThePreviousL
   Launch();
   EXPECT_EQ(notifications->Calls().Names(), std::vector<std::string>{"CancelAllDisplayedNotifications"});
   EXPECT_EQ(notifications->Schedule().scheduled.size(), 1u);
-  EXPECT_EQ(NotificationHelper::Handled_Ids, std::vector<std::string>{std::to_string(id)});
+  EXPECT_EQ(NotificationHelper::Handled_Ids(), std::vector<std::string>{std::to_string(id)});
   EXPECT_TRUE(PlayerPrefsSave::IsAcceptNotiAndroid13());
 
   // The same notification seen again in this process no longer holds the renewal back.

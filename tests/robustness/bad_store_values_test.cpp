@@ -139,9 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"a picture name gone", Drop("AvatarCupData_1"), "record 1 has no stored picture name"},
         Damage{"a picture name that is a number", Set("AvatarCupData_1", "5"), "record 1 has no stored picture name"},
         Damage{"a record that is a number", Set("InfoCupData_0", "7"), "record 0 is not text"}),
-    [](const ::testing::TestParamInfo<Damage>& info) {
+    [](const ::testing::TestParamInfo<Damage>& testInfo) {
       std::string name;
-      for (const char* c = info.param.what; *c; ++c)
+      for (const char* c = testInfo.param.what; *c; ++c)
         if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
       return name;
     });

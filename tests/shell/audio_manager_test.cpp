@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case("Drink", &AudioManager::PlayDrinkSound, &AudioManager::drinkSound),
                       Case("DrinkTilted", &AudioManager::PlayDrinkSoundNghieng, &AudioManager::drinkSoundLoop),
                       Case("Music", &AudioManager::PlayMusic, &AudioManager::music, Follows::Nothing)),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(Audio, SoundOffWhilePouringLeavesTheWaterPlayingAndStopsOnlyPause) {
   manager->PlayWaterFall();

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, CupDemoTest,
                                            // One picture is shown and rescheduled forever at index 0.
                                            CycleCase{"One", 1, {0, 0, 0}, 0},
                                            CycleCase{"None", 0, {-1, -1}, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(CupDemo, AFreshComponentHasTenEmptySlots) {
   Engine engine;

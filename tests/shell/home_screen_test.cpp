@@ -150,7 +150,7 @@ TEST_P(RatingPromptTest, OpensOnlyAtTheConfiguredLevelWhileNotRated) {
   if (c.storedRateDone >= 0) engine.Store().SetInt("rateDone", c.storedRateDone);
   Remote().rating_popup = c.ratingPopup;
   Remote().rating_location = c.ratingLocation;
-  Util::FirstOpen = false;  // a later visit: no overlay in the way
+  Util::FirstOpen() = false;  // a later visit: no overlay in the way
   const double visible = Real();
   Launch();
   engine.RunSeconds(0.45);
@@ -169,13 +169,13 @@ INSTANTIATE_TEST_SUITE_P(Rules, RatingPromptTest,
                                            RatingCase{"OtherLevel", 3, true, 2, -1, false},
                                            RatingCase{"PopupOff", 2, false, 2, -1, false},
                                            RatingCase{"AlreadyRated", 2, true, 2, 1, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(HomeScreenTest, AStarEndsThePromptForGoodWhileLaterBringsItBack) {
   PlayerPrefsSave::level(2);
   Remote().rating_popup = true;
   Remote().rating_location = 2;
-  Util::FirstOpen = false;
+  Util::FirstOpen() = false;
   Launch();
   ASSERT_TRUE(RunUntil([&] { return !Popups().empty(); }, 1));
   Click("btnLater");
@@ -225,11 +225,11 @@ TEST_F(HomeScreenTest, SettingsAndCollectionButtonsGoThroughTheFacade) {
 TEST_F(HomeScreenTest, OnlyTheFirstHomeAnnouncementOfTheProcessHasAnEffect) {
   LaunchToHome();
   engine.RunSeconds(1.1);
-  ASSERT_TRUE(AdsControl::IsCanShowAdsInterReward);
-  AdsControl::IsCanShowAdsInterReward = false;
+  ASSERT_TRUE(AdsControl::IsCanShowAdsInterReward());
+  AdsControl::IsCanShowAdsInterReward() = false;
   EventDispatcher::Instance().PostEvent(EventID::OnShowHomeScene);
   engine.RunSeconds(1.1);
-  EXPECT_FALSE(AdsControl::IsCanShowAdsInterReward);
+  EXPECT_FALSE(AdsControl::IsCanShowAdsInterReward());
 }
 
 // The home counter is painted 6.2 units wide for phones; a tablet's view is

@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
         OpenAdCase{"LaterOpenShown", true, false, false, true, true, 0},
         // No ad: the loading bar's own five seconds end the overlay.
         OpenAdCase{"NoAdBarEnds", true, true, false, false, false, 5.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(LaunchSequenceTest, TheFallbackGoesHomeTenSecondsAfterTheBarWhenNoAdHasLoaded) {
   // An overlay on its own: no loading bar that would end it first.
@@ -236,11 +236,11 @@ TEST_F(LaunchSequenceTest, OneSecondAfterTheHomeScreenAppearsAdsOpenAndAppOpenAd
   PassConsent();
   Watch(12, [&] { return OverlayClosed(); });
   const double shownAt = Real();
-  EXPECT_FALSE(AdsControl::IsCanShowAdsInterReward);
-  EXPECT_TRUE(AppOpenAdManager::AdsActive);
-  ASSERT_TRUE(RunUntil([&] { return AdsControl::IsCanShowAdsInterReward; }, 2));
+  EXPECT_FALSE(AdsControl::IsCanShowAdsInterReward());
+  EXPECT_TRUE(AppOpenAdManager::AdsActive());
+  ASSERT_TRUE(RunUntil([&] { return AdsControl::IsCanShowAdsInterReward(); }, 2));
   EXPECT_NEAR(Real() - shownAt, 1.0, 1.5 * kFrame);
-  EXPECT_FALSE(AppOpenAdManager::AdsActive);
+  EXPECT_FALSE(AppOpenAdManager::AdsActive());
   mobileAds->CompleteInitialize();
   const size_t loads = mobileAds->Calls().Count("LoadAppOpenAd");
   AppOpenAdManager::Instance().LoadAOA();

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Timing, Gate,
                                            GateCase{"HalfASecondAcrossASecondBoundary", 0.7, 0.5, 1},
                                            GateCase{"JustUnderASecond", 0.2, 0.95, 1},
                                            GateCase{"ASecondApart", 0.2, 1.02, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(Messages, TheGateIsSharedByEverySpawner) {
   MessageSpawner* other = content::AddMessageSpawner(GameObject::Create("Other"), {0, 0});

@@ -36,7 +36,6 @@ class Settings : public ::testing::Test {
     music = GameObject::Create("music", audio->Owner())->AddComponent<platform::AudioSource>();
     music->Clip(std::make_shared<platform::AudioClip>("music", 48000, 1, std::vector<float>(480000, 0.1f)));
     audio->music = music;
-    AdsControl::IsCanShowAdsInterReward = false;  // closing goes straight through
   }
   GameObject* Open() {
     GameObject* popup = Scrips::V2::UIController::Instance().OpenPopup(PrefabID::PopupSetting);

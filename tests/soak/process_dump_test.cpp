@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StatusCase{"other_unit", "VmRSS:\t5 MB\nVmHWM:\t6\n", std::nullopt, std::nullopt},
                     StatusCase{"one_missing", "VmRSS:\t123 kB\n", 123, std::nullopt},
                     StatusCase{"overflow", "VmRSS:\t99999999999999999999999 kB\n", std::nullopt, std::nullopt}),
-    [](const testing::TestParamInfo<StatusCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<StatusCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(ProcessDumpSection, ShowsThisProcessResidentPeakAndHeldMemory) {
   platform::Engine engine;

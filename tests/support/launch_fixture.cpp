@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "ads/ads_control.h"
-#include "ads/app_open_ad_manager.h"
 #include "ads/gdpr_script.h"
 #include "analytics/analytics_helper.h"
 #include "analytics/remote_config_control.h"
@@ -12,7 +10,6 @@
 #include "content/shell/services_content.h"
 #include "core/event_dispatcher.h"
 #include "core/util.h"
-#include "notifications/notification_helper.h"
 #include "platform/core/game_object.h"
 #include "platform/device/fake_android_bridge.h"
 #include "platform/device/fake_network_status.h"
@@ -30,14 +27,6 @@
 using namespace platform;
 
 namespace {
-
-void ResetProcessFlags() {
-  Util::FirstOpen = true;
-  AdsControl::IsCanShowAdsInterReward = false;
-  AdsControl::IsCanShowResume = false;
-  AppOpenAdManager::ResetForNewProcess();
-  NotificationHelper::Handled_Ids.clear();
-}
 
 template <class Fake, class Setter>
 Fake* Install(Setter set) {
@@ -59,7 +48,6 @@ T* Find(Engine& engine) {
 }  // namespace
 
 LaunchTest::LaunchTest() {
-  ResetProcessFlags();
   bridge = engine.AddSystem(std::make_unique<FakeAndroidBridge>(engine));
   bridge->SetBuildVersion(31, "12");  // no permission question unless a test asks for one
   network = engine.AddSystem(std::make_unique<FakeNetworkStatus>());
@@ -90,11 +78,6 @@ LaunchTest::LaunchTest() {
   Record(EventID::OnRetryCheckInternet, "OnRetryCheckInternet");
   Record(EventID::OnLoadSuccessAOA, "OnLoadSuccessAOA");
   Record(EventID::OnShowHomeScene, "OnShowHomeScene");
-}
-
-LaunchTest::~LaunchTest() {
-  Util::SetReachabilityProvider(nullptr);
-  ResetProcessFlags();
 }
 
 void LaunchTest::Record(EventID id, const char* name) {

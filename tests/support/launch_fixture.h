@@ -34,7 +34,6 @@ class RemoteConfigControl;
 class LaunchTest : public ::testing::Test {
  protected:
   LaunchTest();
-  ~LaunchTest() override;
 
   // Builds "Home_halo" as the app's first scene would be.
   void Launch();

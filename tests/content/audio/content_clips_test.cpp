@@ -85,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(AllClips, ContentClipsTest,
                                            Expectation{content::clips::kMusic, true, 8.0, 16.0},
                                            Expectation{content::clips::kDrinkSip, false, 0.3, 1.5},
                                            Expectation{content::clips::kDrinkLoop, true, 1.0, 4.0}),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
+                         [](const auto& testInfo) {
+                           std::string n = testInfo.param.name;
                            std::erase_if(n, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
                            return n;
                          });

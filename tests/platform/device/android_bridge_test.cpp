@@ -74,12 +74,12 @@ TEST_F(DesktopAndroidBridgeTest, AnswersComeFromTheSettings) {
       {R"({"android": {"permissions": {"default_answer": "prompt"}}})", "denied"},  // no prompt installed
   };
   for (const auto& c : cases) {
-    Engine engine;
-    Settings::Of(engine).LoadText(c.settings, "test");
-    auto* bridge = engine.AddSystem(std::make_unique<DesktopAndroidBridge>(engine));
+    Engine caseEngine;
+    Settings::Of(caseEngine).LoadText(c.settings, "test");
+    auto* bridge = caseEngine.AddSystem(std::make_unique<DesktopAndroidBridge>(caseEngine));
     Answers got;
     bridge->RequestPermission(kNotifications, got.Callbacks());
-    engine.RunSeconds(0.5);
+    caseEngine.RunSeconds(0.5);
     EXPECT_EQ(got.got, (std::vector<std::string>{std::string(c.expected) + ":" + kNotifications})) << c.settings;
     EXPECT_EQ(bridge->HasPermission(kNotifications), std::string(c.expected) == "granted");
   }

@@ -59,10 +59,10 @@ TEST_F(RaycastTest, TheLayerMaskChoosesWhatCanBeHit) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit.collider->Owner()->Name(), c.expected);
   }
-  const RaycastHit2D drop = Physics2D::Raycast({0, 3}, {0, -1}, 10, LayerBit(4));
-  ASSERT_TRUE(drop);
-  EXPECT_EQ(drop.rigidbody.Get(), this->drop->GetComponent<Rigidbody2D>());
-  EXPECT_NEAR(drop.point.y, 0.1f, 1e-3f);
+  const RaycastHit2D dropHit = Physics2D::Raycast({0, 3}, {0, -1}, 10, LayerBit(4));
+  ASSERT_TRUE(dropHit);
+  EXPECT_EQ(dropHit.rigidbody.Get(), drop->GetComponent<Rigidbody2D>());
+  EXPECT_NEAR(dropHit.point.y, 0.1f, 1e-3f);
 }
 
 TEST_F(RaycastTest, ShortRaysTriggersOffAndDegenerateRays) {

@@ -160,9 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
                       OutOfRange{"date 2026-13-01T00:00:00", "is not a date"},
                       OutOfRange{"network maybe", "network takes on or off"},
                       OutOfRange{"load Nowhere", "no scene named 'Nowhere'"}),
-    [](const auto& info) {
-      const std::string line = info.param.line;
-      return line.substr(0, line.find(' ')) + "_" + std::to_string(info.index);
+    [](const auto& testInfo) {
+      const std::string line = testInfo.param.line;
+      return line.substr(0, line.find(' ')) + "_" + std::to_string(testInfo.index);
     });
 
 // The limits themselves are in range, and run as far as they say.
@@ -295,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ScriptOutputRefusalTest,
                                            RefusedTarget{"fifo", "is a fifo"},
                                            RefusedTarget{"link", "is a symbolic link"},
                                            RefusedTarget{"device", "is a device"}),
-                         [](const auto& info) { return std::string(info.param.kind); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.kind); });
 
 TEST_F(ScriptOutputTest, AFolderThatCannotBeWrittenIsAScriptError) {
   EXPECT_EQ(runner.RunText("dump /nonexistent-folder/out.json\n"), 2);

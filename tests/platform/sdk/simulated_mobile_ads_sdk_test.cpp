@@ -279,8 +279,8 @@ TEST_F(SimulatedMobileAdsTest, AssetRegistrationAcceptsOrRefusesAndThePaidReport
   loader->LoadAd({});
   engine.RunSeconds(1);
   ASSERT_TRUE(ad);
-  std::vector<int64_t> paid;
-  ad->GetReports().paid.Subscribe([&](const AdValue& v) { paid.push_back(v.valueMicros); });
+  std::vector<int64_t> paidMicros;
+  ad->GetReports().paid.Subscribe([&](const AdValue& v) { paidMicros.push_back(v.valueMicros); });
 
   auto* icon = GameObject::Create("Icon");
   auto* choices = GameObject::Create("AdChoices");
@@ -295,11 +295,11 @@ TEST_F(SimulatedMobileAdsTest, AssetRegistrationAcceptsOrRefusesAndThePaidReport
   EXPECT_FALSE(ad->RegisterAdChoicesLogoGameObject(icon)) << "one object, one asset";
   EXPECT_TRUE(ad->RegisterAdChoicesLogoGameObject(choices));
   EXPECT_TRUE(ad->RegisterAdvertiserTextGameObject(body));
-  EXPECT_TRUE(paid.empty());
+  EXPECT_TRUE(paidMicros.empty());
   engine.RunFrames(1);
-  EXPECT_EQ(paid, (std::vector<int64_t>{2000}));
+  EXPECT_EQ(paidMicros, (std::vector<int64_t>{2000}));
   engine.RunSeconds(1);
-  EXPECT_EQ(paid.size(), 1u);
+  EXPECT_EQ(paidMicros.size(), 1u);
 
   ad->Destroy();
   EXPECT_FALSE(ad->RegisterCallToActionGameObject(body));

@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"TopLeftPinned", {0, 1}, {0, 1}, {0, 1}, {10, -20}, {100, 50}, {-530, 940}, {0, -50, 100, 50}},
         PlaceCase{"BottomBar", {0, 0}, {1, 0}, {.5f, 0}, {0, 30}, {0, 200}, {0, -930}, {-540, 0, 1080, 200}},
         PlaceCase{"BottomRightPivot", {1, 0}, {1, 0}, {1, 0}, {-10, 10}, {300, 100}, {530, -950}, {-300, 0, 300, 100}}),
-    [](const ::testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PlaceCase>& testInfo) { return std::string(testInfo.param.name); });
 
 class RectTransformTest : public UiTest {};
 
