@@ -12,9 +12,12 @@ DataReader::DataReader(std::string file, std::string_view text) : file_(std::mov
     return;
   }
   Json parsed = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_discarded()) Problem("the file", "not valid JSON");
-  else if (!parsed.is_object()) Problem("the file", "not a JSON object");
-  else root_ = std::move(parsed);
+  if (parsed.is_discarded())
+    Problem("the file", "not valid JSON");
+  else if (!parsed.is_object())
+    Problem("the file", "not a JSON object");
+  else
+    root_ = std::move(parsed);
 }
 
 const Json* DataReader::Member(const char* key, bool wantList) {
@@ -37,8 +40,10 @@ std::vector<std::string> DataReader::Strings(const char* key) {
   const Json* list = Member(key, true);
   if (!list) return out;
   for (size_t i = 0; i < list->size(); ++i) {
-    if ((*list)[i].is_string()) out.push_back((*list)[i].get<std::string>());
-    else Problem(EntryName(key, i), "not a string; left out");
+    if ((*list)[i].is_string())
+      out.push_back((*list)[i].get<std::string>());
+    else
+      Problem(EntryName(key, i), "not a string; left out");
   }
   return out;
 }

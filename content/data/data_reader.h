@@ -89,11 +89,16 @@ struct IsRecordList<std::vector<T, A>> : HasFields<T> {};
 
 template <class T>
 const char* KindOf() {
-  if constexpr (std::is_same_v<T, bool>) return "true or false";
-  else if constexpr (std::is_arithmetic_v<T>) return "a number";
-  else if constexpr (std::is_same_v<T, std::string>) return "a string";
-  else if constexpr (platform::json::IsVector<T>::value) return "a list";
-  else return "an object";
+  if constexpr (std::is_same_v<T, bool>)
+    return "true or false";
+  else if constexpr (std::is_arithmetic_v<T>)
+    return "a number";
+  else if constexpr (std::is_same_v<T, std::string>)
+    return "a string";
+  else if constexpr (platform::json::IsVector<T>::value)
+    return "a list";
+  else
+    return "an object";
 }
 
 }  // namespace detail
@@ -149,8 +154,10 @@ void DataReader::Each(const char* key, Use&& use) {
   for (size_t i = 0; i < list->size(); ++i) {
     Record record{};
     const std::string problem = ReadStrict((*list)[i], record);
-    if (problem.empty()) use(i, record);
-    else Problem(EntryName(key, i), problem + "; left out");
+    if (problem.empty())
+      use(i, record);
+    else
+      Problem(EntryName(key, i), problem + "; left out");
   }
 }
 
@@ -176,10 +183,12 @@ void DataReader::Object(const char* key, Record& out) {
     using T = std::decay_t<decltype(value)>;
     const auto it = object->find(name);
     T parsed = value;
-    if (it == object->end()) Problem(key, std::string("no \"") + name + "\"; kept the built-in one");
+    if (it == object->end())
+      Problem(key, std::string("no \"") + name + "\"; kept the built-in one");
     else if (!platform::json::FromValue(*it, parsed))
       Problem(key, std::string("\"") + name + "\" is not " + detail::KindOf<T>() + "; kept the built-in one");
-    else value = std::move(parsed);
+    else
+      value = std::move(parsed);
   };
   out.Fields(field);
 }

@@ -21,11 +21,16 @@ constexpr std::array<std::pair<const char*, ToppingKind>, 4> kKinds = {{{"Ice", 
                                                                         {"Pearl", ToppingKind::Pearl},
                                                                         {"Fruit", ToppingKind::Fruit},
                                                                         {"Candy", ToppingKind::Candy}}};
-constexpr std::array<std::pair<const char*, PieceShape>, 10> kShapes = {
-    {{"Round", PieceShape::Round}, {"Box", PieceShape::Box}, {"Heart", PieceShape::Heart},
-     {"Star", PieceShape::Star}, {"Diamond", PieceShape::Diamond}, {"Slice", PieceShape::Slice},
-     {"Bear", PieceShape::Bear}, {"Bean", PieceShape::Bean}, {"Swirl", PieceShape::Swirl},
-     {"Berry", PieceShape::Berry}}};
+constexpr std::array<std::pair<const char*, PieceShape>, 10> kShapes = {{{"Round", PieceShape::Round},
+                                                                         {"Box", PieceShape::Box},
+                                                                         {"Heart", PieceShape::Heart},
+                                                                         {"Star", PieceShape::Star},
+                                                                         {"Diamond", PieceShape::Diamond},
+                                                                         {"Slice", PieceShape::Slice},
+                                                                         {"Bear", PieceShape::Bear},
+                                                                         {"Bean", PieceShape::Bean},
+                                                                         {"Swirl", PieceShape::Swirl},
+                                                                         {"Berry", PieceShape::Berry}}};
 
 template <class T, size_t N>
 std::optional<T> Named(const std::array<std::pair<const char*, T>, N>& names, const std::string& name) {
@@ -228,10 +233,14 @@ void ReadToppings(DataReader reader, Catalogue& out) {
     const auto color = HexColour(t.color), accent = HexColour(t.accent);
     const auto lock = Lock(reader, "toppings", i, t.lock);
     if (!lock) return;
-    if (!kind) reader.Problem(entry, "unknown panel \"" + t.panel + "\"; left out");
-    else if (!shape) reader.Problem(entry, "unknown shape \"" + t.shape + "\"; left out");
-    else if (!color || !accent) reader.Problem(entry, "a colour that is not \"#rrggbb\"; left out");
-    else if (!(t.size > 0.01f && t.size < 5)) reader.Problem(entry, "a size outside 0.01 to 5; left out");
+    if (!kind)
+      reader.Problem(entry, "unknown panel \"" + t.panel + "\"; left out");
+    else if (!shape)
+      reader.Problem(entry, "unknown shape \"" + t.shape + "\"; left out");
+    else if (!color || !accent)
+      reader.Problem(entry, "a colour that is not \"#rrggbb\"; left out");
+    else if (!(t.size > 0.01f && t.size < 5))
+      reader.Problem(entry, "a size outside 0.01 to 5; left out");
     else if (NewName(reader, seen, "toppings", i, t.name))
       out.toppings.push_back({t.name, *kind, *lock, *shape, *color, *accent, t.size});
   });
@@ -251,8 +260,10 @@ void ReadPraise(DataReader reader, Catalogue& out) {
   std::set<std::string> seen;
   reader.Each<PraiseRecord>("praiseWords", [&](size_t i, const PraiseRecord& p) {
     const auto top = HexColour(p.top), bottom = HexColour(p.bottom);
-    if (!top || !bottom) reader.Problem(reader.EntryName("praiseWords", i), "a colour that is not \"#rrggbb\"; left out");
-    else if (NewName(reader, seen, "praiseWords", i, p.name)) out.praiseWords.push_back({p.name, p.text, *top, *bottom});
+    if (!top || !bottom)
+      reader.Problem(reader.EntryName("praiseWords", i), "a colour that is not \"#rrggbb\"; left out");
+    else if (NewName(reader, seen, "praiseWords", i, p.name))
+      out.praiseWords.push_back({p.name, p.text, *top, *bottom});
   });
   out.endOfDrinkTexts = reader.Strings("endOfDrinkTexts");
   AddProblems(reader, out);

@@ -73,13 +73,13 @@ struct Texts {
 };
 
 struct Catalogue {
-  std::vector<CupEntry> cups;             // cups.json
-  std::vector<TapEntry> taps;             // taps.json
-  std::vector<ToppingDef> toppings;       // toppings.json, in file order
-  std::vector<StickerDef> stickers;       // stickers.json
-  std::vector<PraiseDef> praiseWords;     // praise.json
+  std::vector<CupEntry> cups;                // cups.json
+  std::vector<TapEntry> taps;                // taps.json
+  std::vector<ToppingDef> toppings;          // toppings.json, in file order
+  std::vector<StickerDef> stickers;          // stickers.json
+  std::vector<PraiseDef> praiseWords;        // praise.json
   std::vector<std::string> endOfDrinkTexts;  // praise.json
-  Texts texts;                            // drink_texts.json
+  Texts texts;                               // drink_texts.json
 
   // Every problem found, each naming its file and entry.
   std::vector<std::string> problems;

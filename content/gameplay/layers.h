@@ -8,12 +8,12 @@ namespace content::gameplay {
 // Physics and drawing layers of the scene.
 namespace layers {
 inline constexpr int kDefault = 0;
-inline constexpr int kWater = 4;     // liquid drops
-inline constexpr int kCup = 8;       // glass bodies and their colliders
-inline constexpr int kTopping = 9;   // topping pieces
-inline constexpr int kCupFront = 10; // glass highlights and stickers, over the liquid
-inline constexpr int kCatch = 11;    // refill catch areas and the fill line
-inline constexpr int kBuoyancy = 12; // the floating areas inside the cups (toppings only)
+inline constexpr int kWater = 4;      // liquid drops
+inline constexpr int kCup = 8;        // glass bodies and their colliders
+inline constexpr int kTopping = 9;    // topping pieces
+inline constexpr int kCupFront = 10;  // glass highlights and stickers, over the liquid
+inline constexpr int kCatch = 11;     // refill catch areas and the fill line
+inline constexpr int kBuoyancy = 12;  // the floating areas inside the cups (toppings only)
 constexpr uint32_t Bit(int layer) { return 1u << layer; }
 }  // namespace layers
 

@@ -23,7 +23,7 @@
 namespace platform {
 class Engine;
 class Resources;
-}
+}  // namespace platform
 
 namespace content::gameplay {
 

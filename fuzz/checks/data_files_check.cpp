@@ -10,8 +10,8 @@ namespace {
 
 using content::gameplay::Catalogue;
 
-const char* const kFiles[] = {"cups.json", "taps.json", "toppings.json", "stickers.json", "praise.json",
-                              "drink_texts.json"};
+const char* const kFiles[] = {"cups.json",     "taps.json",   "toppings.json",
+                              "stickers.json", "praise.json", "drink_texts.json"};
 
 bool KnownLock(content::gameplay::LockState lock) {
   const int value = static_cast<int>(lock);
@@ -69,8 +69,10 @@ std::string CheckDataFile(Bytes bytes) {
     for (const std::string& problem : catalogue.problems) {
       bool otherEmpty = false;
       for (const char* other : kFiles)
-        otherEmpty = otherEmpty || (other != name && problem == "data/" + std::string(other) + ": the file: missing or empty");
-      if (!otherEmpty && problem.rfind("data/" + name + ": ", 0) != 0) return name + ": a problem not blamed on it: " + problem;
+        otherEmpty =
+            otherEmpty || (other != name && problem == "data/" + std::string(other) + ": the file: missing or empty");
+      if (!otherEmpty && problem.rfind("data/" + name + ": ", 0) != 0)
+        return name + ": a problem not blamed on it: " + problem;
     }
     if (content::gameplay::ReadCatalogue(only).problems != catalogue.problems)
       return name + ": a second read found other problems";

@@ -67,8 +67,9 @@ size_t Kept(const Catalogue& c, const std::string& file) {
 // replacing the one of that key).
 std::string Cup(const std::string& name, const std::string& fields = "") {
   std::string out = R"({"name": ")" + name + R"(", )" + fields;
-  for (const char* member : {R"("lock": "UnLock")", R"("kind": "Tumbler")", R"("outer": [{"h": 0, "hw": 0.6}, {"h": 2, "hw": 0.7}])",
-                             R"("wall": 0.07)", R"("innerBottom": 0.16)", R"("tint": {"r": 1, "g": 1, "b": 1, "a": 1})"}) {
+  for (const char* member :
+       {R"("lock": "UnLock")", R"("kind": "Tumbler")", R"("outer": [{"h": 0, "hw": 0.6}, {"h": 2, "hw": 0.7}])",
+        R"("wall": 0.07)", R"("innerBottom": 0.16)", R"("tint": {"r": 1, "g": 1, "b": 1, "a": 1})"}) {
     const std::string key = std::string(member).substr(0, std::string(member).find(':'));
     if (fields.find(key) == std::string::npos) out += std::string(member) + ", ";
   }
@@ -102,7 +103,8 @@ TEST_F(DataFilesTest, ABadFileOrEntryIsNamedAndLeftOut) {
       {"cups.json", cupLists[1].c_str(), "data/cups.json: cups[1] \"B\": no \"lock\"; left out", 1},
       {"cups.json", cupLists[2].c_str(), "data/cups.json: cups[0] \"A\": unknown lock \"Later\"; left out", 1},
       {"cups.json", cupLists[3].c_str(), "data/cups.json: cups[0] \"A\": unknown kind \"Bucket\"; left out", 1},
-      {"cups.json", R"({"cups": [{"name": 5, "lock": "UnLock"}]})", "data/cups.json: cups[0]: \"name\" is not a string", 0},
+      {"cups.json", R"({"cups": [{"name": 5, "lock": "UnLock"}]})", "data/cups.json: cups[0]: \"name\" is not a string",
+       0},
       {"cups.json", cupLists[4].c_str(), "data/cups.json: cups[0] \"\": empty name; left out", 1},
       {"cups.json", cupLists[5].c_str(), "data/cups.json: cups[1] \"A\": the name is already taken; left out", 1},
       {"cups.json", cupLists[6].c_str(), "data/cups.json: cups[0] \"A\": an outline of fewer than two points", 1},
@@ -133,7 +135,8 @@ TEST_F(DataFilesTest, ABadFileOrEntryIsNamedAndLeftOut) {
        "data/stickers.json: stickers[0] \"S\": \"lock\" is not a string", 0},
       {"praise.json", R"({"praiseWords": [], "endOfDrinkTexts": ["Yum", 3]})",
        "data/praise.json: endOfDrinkTexts[1]: not a string; left out", 1},
-      {"praise.json", R"({"praiseWords": [{"name": "P", "text": "Hi", "top": "#fff", "bottom": "#000000"}], "endOfDrinkTexts": []})",
+      {"praise.json",
+       R"({"praiseWords": [{"name": "P", "text": "Hi", "top": "#fff", "bottom": "#000000"}], "endOfDrinkTexts": []})",
        "data/praise.json: praiseWords[0] \"P\": a colour that is not \"#rrggbb\"", 0},
   };
   for (const BadFile& bad : cases) {
@@ -169,7 +172,8 @@ TEST_F(DataFilesTest, AMissingOrBadTextKeepsItsBuiltInWords) {
   EXPECT_EQ(catalogue.texts.finish, "Finish");
   EXPECT_EQ(catalogue.texts.pour, "Tip your phone to drink!");
   ASSERT_EQ(catalogue.problems.size(), 5u);  // finish is no string; pour, shake, remove and drink are missing
-  EXPECT_EQ(catalogue.problems[2], "data/drink_texts.json: the file: \"finish\" is not a string; kept the built-in one");
+  EXPECT_EQ(catalogue.problems[2],
+            "data/drink_texts.json: the file: \"finish\" is not a string; kept the built-in one");
 }
 
 TEST_F(DataFilesTest, TheClassicLevelsGoThroughTheSameReader) {

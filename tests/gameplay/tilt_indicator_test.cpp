@@ -13,12 +13,12 @@ TEST(TiltIndicatorTest, ThePhoneTurnsAsTheDeviceTurns) {
     platform::Vec3 g;
     float degrees;
   } cases[] = {
-      {{0, -1, 0}, 0},        // upright: gravity down the screen
-      {{1, 0, 0}, 90},        // on its right side
-      {{-1, 0, 0}, -90},      // on its left side
-      {{0.5f, -0.5f, 0}, 45}, // half way to the right
-      {{0, 1, 0}, 180},       // upside down
-      {{0, 0, -1}, 0},        // flat on the table: no turn to show
+      {{0, -1, 0}, 0},         // upright: gravity down the screen
+      {{1, 0, 0}, 90},         // on its right side
+      {{-1, 0, 0}, -90},       // on its left side
+      {{0.5f, -0.5f, 0}, 45},  // half way to the right
+      {{0, 1, 0}, 180},        // upside down
+      {{0, 0, -1}, 0},         // flat on the table: no turn to show
   };
   for (const Case& c : cases) EXPECT_NEAR(DrinkTiltIndicator::TurnOf(c.g), c.degrees, 1e-3f) << c.g.x << "," << c.g.y;
 }
