@@ -1,7 +1,8 @@
+#include "content/gameplay/catalogue.h"
+
 #include <array>
 
 #include "content/data/shipped_data.h"
-#include "content/gameplay/catalogue.h"
 #include "platform/log/log.h"
 
 namespace content::gameplay {
