@@ -24,7 +24,6 @@
 #include "gameplay/game_random.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/engine.h"
-#include "platform/device/desktop_devices.h"
 #include "platform/device/network_status.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -52,7 +51,10 @@ std::string DefaultDataFolder() {
 
 }  // namespace
 
-GameApp::GameApp(AppOptions options) : options_(std::move(options)) { Start(); }
+GameApp::GameApp(AppOptions options, DeviceInstaller installDevices)
+    : options_(std::move(options)), installDevices_(installDevices) {
+  Start();
+}
 
 GameApp::~GameApp() {
   if (auto* input = platform::Input::Find()) input->SetPointerSink(nullptr);
@@ -99,7 +101,7 @@ void GameApp::Start() {
   auto* audio = engine.AddSystem(std::make_unique<platform::AudioSystem>(
       engine, options_.headless ? platform::AudioMode::Silent : platform::AudioMode::Device));
   content::RegisterAudioClips(*audio);
-  platform::InstallDesktopDevices(engine);
+  installDevices_(engine);
   Util::SetReachabilityProvider([] {
     return platform::NetworkStatus::Current() != platform::NetworkReachability::NotReachable;
   });

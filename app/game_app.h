@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/app_options.h"
+#include "platform/device/desktop_devices.h"
 
 namespace platform {
 class Engine;
@@ -17,7 +18,11 @@ class PointerBridge;
 
 class GameApp {
  public:
-  explicit GameApp(AppOptions options);
+  // The device layers (network, vibration, cameras) a platform installs into
+  // the engine before the first scene; the desktop's by default.
+  using DeviceInstaller = void (*)(platform::Engine&);
+
+  explicit GameApp(AppOptions options, DeviceInstaller installDevices = platform::InstallDesktopDevices);
   ~GameApp();
   GameApp(const GameApp&) = delete;
   GameApp& operator=(const GameApp&) = delete;
@@ -48,6 +53,7 @@ class GameApp {
   void UpdateScreenMetrics();
 
   AppOptions options_;
+  DeviceInstaller installDevices_;
   std::unique_ptr<platform::Engine> engine_;
   std::unique_ptr<PointerBridge> pointerBridge_;
   uint64_t lastCounter_ = 0;

@@ -207,8 +207,14 @@ if [ $run_tests -eq 1 ] || [ $run_bench -eq 1 ]; then
   cp -r "$site" "$test_site"
   for f in "$root"/tests/e2e/scripts/*.txt "$root"/data/autoplay/launch_to_home_and_a_drink.txt \
            "$root"/data/autoplay/whole_drink.txt; do
-    cp "$f" "$test_site/$(basename "${f%.txt}").fizz"
+    name=$(basename "${f%.txt}")
+    cp "$f" "$test_site/$name.fizz"
+    # The same script ending in a dump of the state it leaves, played in the
+    # browser and by the desktop game to compare the two (desktop_scripts).
+    { cat "$f"; printf '\ndump final_state.json\n'; } >"$test_site/final_$name.fizz"
   done
+  # The desktop's broken scripts: the same exit and message in the browser.
+  for f in "$root"/tests/e2e/bad/*.txt; do cp "$f" "$test_site/bad_$(basename "${f%.txt}").fizz"; done
   cp "$root"/tests/web/scripts/*.fizz "$test_site/"
   # Playwright drives Debian's Chromium; it is kept with the libraries.
   node_dir="$cache/node"
@@ -220,8 +226,10 @@ if [ $run_tests -eq 1 ] || [ $run_bench -eq 1 ]; then
     (cd "$node_dir" && npm install --no-audit --no-fund --silent >/dev/null)
   fi
   if [ $run_tests -eq 1 ]; then
+    # The desktop game of the same tree, for the scripts played on both.
+    desktop_game=${FIZZMUG_DESKTOP_GAME:-$root/build/ci/app/fizzmug}
     NODE_PATH="$node_dir/node_modules" FIZZMUG_WEB_SITE="$test_site" FIZZMUG_WEB_ISOLATE="$threads" \
-      exec node --test "$root"/tests/web/browser/*.test.cjs
+      FIZZMUG_DESKTOP_GAME="$desktop_game" exec node --test "$root"/tests/web/browser/*.test.cjs
   fi
   # The figures of docs/PERFORMANCE.md's web section: the physics step as
   # WebAssembly under Node.js and natively, the same program on both sides,

@@ -35,7 +35,41 @@
   // ?autoplay plays the game's own autoplay run headless and prints its
   // figures (frame times) to the console, as the desktop's --autoplay does.
   else if (params.has('autoplay')) args.push('--headless', '--autoplay');
+  // ?heaviest=WxH[&frames=N] times the drink-making screen in full, drawn
+  // every frame, as the desktop's heaviest-frame benchmark does; one line of
+  // figures on the console, then "fizzmug exit N" in the title.
+  const timing = params.get('heaviest');
+  if (timing !== null) args.splice(0, args.length, '--heaviest-frame', timing, params.get('frames') || '300');
   let lastDump = null;
+
+  // The play area: the window in the screen's own pixels, its shape held
+  // between 3:4 (a wider window gets bars beside it) and 9:21 (a taller one,
+  // bars above and below), the shapes the game lays out for. The canvas is
+  // that many pixels, fitted into the window by fitCanvas.
+  function playArea() {
+    const ratio = window.devicePixelRatio || 1;
+    let w = Math.max(1, Math.round(window.innerWidth * ratio));
+    let h = Math.max(1, Math.round(window.innerHeight * ratio));
+    if (w * 4 > h * 3) w = Math.max(1, Math.floor((h * 3) / 4));
+    else if (w * 21 < h * 9) h = Math.max(1, Math.floor((w * 21) / 9));
+    const most = 8192;  // the game's largest screen side
+    if (h > most) {
+      w = Math.max(1, Math.floor((w * most) / h));
+      h = most;
+    }
+    return { width: w, height: h };
+  }
+  // ?size=WxH sets the screen as the desktop's --size does. Otherwise a
+  // script plays at the desktop's own default screen (its points and
+  // drags are in those pixels, and its results match the desktop's), and
+  // the game itself takes the window's play area, again on every resize.
+  const sizeParam = params.get('size');
+  const fitsWindow = sizeParam === null && !scriptOk && !params.has('autoplay') && !params.has('heaviest');
+  if (sizeParam !== null) args.push('--size', sizeParam);
+  else if (fitsWindow) {
+    const area = playArea();
+    args.push('--size', area.width + 'x' + area.height);
+  }
 
   // The canvas keeps the game's shape and fills as much of the screen as it can.
   function fitCanvas() {
@@ -44,7 +78,17 @@
     canvas.style.width = Math.floor(w * scale) + 'px';
     canvas.style.height = Math.floor(h * scale) + 'px';
   }
-  window.addEventListener('resize', fitCanvas);
+  function followWindow() {
+    if (fitsWindow && window.fizzmugStarted) {
+      const area = playArea();
+      if (area.width !== canvas.width || area.height !== canvas.height)
+        Module.ccall('fizzmug_resize', null, ['number', 'number'], [area.width, area.height]);
+    }
+    fitCanvas();
+  }
+  window.addEventListener('resize', followWindow);
+  // Some browsers tell of a turned phone before the window's new size is in.
+  window.addEventListener('orientationchange', () => setTimeout(followWindow, 100));
   new MutationObserver(fitCanvas).observe(canvas, { attributes: true, attributeFilter: ['width', 'height'] });
 
   // The phone's motion sensor feeds the game's acceleration. A desktop
@@ -117,6 +161,11 @@
     sceneName: () => Module.ccall('fizzmug_active_scene', 'string', [], []),
     online: () => Module.ccall('fizzmug_is_online', 'number', [], []) === 1,
     acceleration: () => [0, 1, 2].map((axis) => Module.ccall('fizzmug_acceleration', 'number', ['number'], [axis])),
+    // What the game knows of its screen (tests outside a script).
+    screenDump: () => JSON.parse(Module.ccall('fizzmug_screen_dump', 'string', [], [])),
+    // The game's buzz; true when the browser took it (false: no vibration
+    // here, or refused, and the game nudges its picture instead).
+    vibrate: (ms) => typeof navigator.vibrate === 'function' && navigator.vibrate(ms) === true,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     setStatus: (text) => {
@@ -185,8 +234,8 @@
       }
       fill.style.width = '100%';
       loading.style.display = 'none';
-      fitCanvas();
       window.fizzmugStarted = true;
+      followWindow();  // the window may have changed while the game loaded
     },
     // After a script: its exit code in the title, the last dump in the page.
     onScriptFinished: (code) => {

@@ -12,8 +12,13 @@
 #include "app/app_options.h"
 #include "app/game_app.h"
 #include "content/game_content.h"
+#include "content/screen_dump.h"
 #include "platform/core/engine.h"
 #include "platform/core/system.h"
+#include "platform/render/render_system.h"
+#include "platform/script/state_dump.h"
+#include "web/bench/heaviest_frame_page.h"
+#include "web/browser_devices.h"
 #include "web/storage_sync.h"
 
 namespace {
@@ -55,7 +60,30 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* fizzmug_active_scene() {
   return name.c_str();
 }
 
+// The page's play area changed (a resize, the phone turned): the screen in
+// the screen's own pixels; the game lays itself out again on its next frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void fizzmug_resize(int width, int height) {
+  if (auto* render = platform::RenderSystem::Current()) render->ScreenSize({width, height});
+}
+
+// The screen part of the state dump (the scene, the screen's size, every
+// object with its rect), as JSON text, for the page's tests outside a script.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* fizzmug_screen_dump() {
+  static std::string text;
+  if (!g_game) return "{}";
+  platform::script::StateDump dump(g_game->Engine());
+  content::AddScreenDump(dump);
+  text = dump.Build().dump();
+  return text.c_str();
+}
+
 int main(int argc, char** argv) {
+  // The page's timing mode plays no game of its own (index.html?heaviest=).
+  if (argc >= 3 && std::string(argv[1]) == "--heaviest-frame") {
+    const int code = web::TimeHeaviestFrames(argv[2], argc >= 4 ? argv[3] : nullptr);
+    EM_ASM({ if (Module.onScriptFinished) Module.onScriptFinished($0); }, code);
+    return code;
+  }
   app::ParsedOptions parsed = app::ParseOptions(argc, argv);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "fizzmug: %s\n", parsed.error.c_str());
@@ -69,7 +97,7 @@ int main(int argc, char** argv) {
     return 3;
   }
   // Lives as long as the page: the browser calls Frame until the tab closes.
-  static std::unique_ptr<app::GameApp> game = std::make_unique<app::GameApp>(parsed.options);
+  static std::unique_ptr<app::GameApp> game = std::make_unique<app::GameApp>(parsed.options, web::InstallBrowserDevices);
   g_game = game.get();
 #if defined(__EMSCRIPTEN_PTHREADS__)
   game->Engine().AddSystem(std::make_unique<WorkerCallsPump>());

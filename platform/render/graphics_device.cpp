@@ -89,9 +89,16 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::Create(const GraphicsDeviceDef& 
     size = def.headless ? SurfaceSize{def.referenceWidth, def.referenceHeight} : FitToDesktop(def);
 
   device->headlessSize_ = size;
+#if defined(__EMSCRIPTEN__)
+  // In a browser the page sizes the canvas: the size asked for is already in
+  // the screen's own pixels, and a resize comes from the page, not from SDL
+  // (which would take the canvas's CSS size, in the page's coarser units).
+  Uint32 flags = SDL_WINDOW_OPENGL;
+#else
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (def.headless) flags |= SDL_WINDOW_HIDDEN;
   if (def.resizable && !def.headless) flags |= SDL_WINDOW_RESIZABLE;
+#endif
+  if (def.headless) flags |= SDL_WINDOW_HIDDEN;
   device->window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      size.width, size.height, flags);
   if (!device->window_) {

@@ -1,63 +1,18 @@
 // The web game in a real browser: Debian's Chromium, headless, WebGL 2 on
-// SwiftShader, driven by Playwright against our own server on 127.0.0.1.
-// Run by `scripts/web.sh --test`, which builds the site, puts the scripts
-// beside it and sets FIZZMUG_WEB_SITE; needs playwright-core on NODE_PATH.
+// SwiftShader, driven by Playwright against our own server on 127.0.0.1
+// (harness.cjs). Run by `scripts/web.sh --test`, which builds the site, puts
+// the scripts beside it and sets FIZZMUG_WEB_SITE; needs playwright-core on
+// NODE_PATH.
 'use strict';
 
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const { spawn } = require('node:child_process');
-const path = require('node:path');
-const { chromium } = require('playwright-core');
+const { useBrowser, playScript } = require('./harness.cjs');
 
-const site = process.env.FIZZMUG_WEB_SITE;
-const root = path.resolve(__dirname, '..', '..', '..');
-const browserPath = process.env.FIZZMUG_CHROMIUM || '/usr/bin/chromium';
-let server, base, browser;
-
-before(async () => {
-  assert.ok(site, 'FIZZMUG_WEB_SITE names the built site');
-  // Served as any static host would, without cross-origin isolation, unless
-  // the build has threads (FIZZMUG_WEB_ISOLATE=1).
-  const isolation = process.env.FIZZMUG_WEB_ISOLATE === '1' ? [] : ['--no-isolation'];
-  server = spawn('python3', [path.join(root, 'web', 'serve.py'), '--folder', site, '--port', '0', ...isolation],
-                 { stdio: ['ignore', 'pipe', 'inherit'] });
-  base = await new Promise((resolve, reject) => {
-    let seen = '';
-    server.stdout.on('data', (chunk) => {
-      seen += chunk;
-      const m = seen.match(/http:\/\/127\.0\.0\.1:\d+\//);
-      if (m) resolve(m[0]);
-    });
-    server.on('exit', (code) => reject(new Error('the server stopped: ' + code)));
-  });
-  browser = await chromium.launch({
-    executablePath: browserPath,
-    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
-           '--disable-quic', '--disable-component-update', '--disable-sync', '--no-first-run'],
-  });
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.kill();
-});
-
-// Plays NAME.fizz in the page and returns its exit code and last dump.
-async function playScript(page, name, seed = 1) {
-  const problems = [], messages = [];
-  page.on('pageerror', (e) => problems.push(e.message));
-  if (process.env.FIZZMUG_WEB_VERBOSE) page.on('console', (m) => console.error('page:', m.text()));
-  page.on('console', (m) => { if (/^script |^\[(warn|error)\]/.test(m.text())) messages.push(m.text()); });
-  await page.goto(`${base}index.html?script=${name}&seed=${seed}`);
-  await page.waitForFunction(() => document.title.startsWith('fizzmug exit'), null, { timeout: 120000 });
-  const code = Number((await page.title()).replace('fizzmug exit ', ''));
-  const text = await page.textContent('#fizzmug-dump');
-  return { code, dump: text ? JSON.parse(text) : null, problems, why: messages.join('\n') };
-}
+const web = useBrowser();
 
 test('a launch reaches the home screen and a drink starts', async () => {
-  const page = await browser.newPage();
+  const page = await web.browser.newPage();
   const { code, dump, problems, why } = await playScript(page, 'launch_to_home_and_a_drink.fizz');
   assert.deepEqual(problems, []);
   assert.equal(code, 0, why);
@@ -71,7 +26,7 @@ test('a launch reaches the home screen and a drink starts', async () => {
 // that is no number ends the page with the game's exit code instead of
 // leaving it waiting.
 test('the command line from the address: every seed, and a bad one reported', async () => {
-  const page = await browser.newPage();
+  const page = await web.browser.newPage();
   const { code, why } = await playScript(page, 'launch_to_home_and_a_drink.fizz', 4294967295);
   assert.equal(code, 0, why);
   const bad = await playScript(page, 'launch_to_home_and_a_drink.fizz', 'abc');
@@ -80,14 +35,14 @@ test('the command line from the address: every seed, and a bad one reported', as
 });
 
 test('a whole drink with a refill', async () => {
-  const page = await browser.newPage();
+  const page = await web.browser.newPage();
   const { code, why } = await playScript(page, 'whole_drink.fizz');
   assert.equal(code, 0, why);
   await page.close();
 });
 
 test('two cups survive a reload and the first replays', async () => {
-  const context = await browser.newContext();  // its own IndexedDB
+  const context = await web.browser.newContext();  // its own IndexedDB
   const page = await context.newPage();
   const first = await playScript(page, 'two_cups.fizz');
   assert.equal(first.code, 0, first.why);
@@ -99,28 +54,93 @@ test('two cups survive a reload and the first replays', async () => {
   await context.close();
 });
 
+// The game's own view of PLAY: its rect in screen pixels, from the screen
+// part of the dump (outside a script).
+async function playButton(page) {
+  const dump = await page.evaluate(() => Module.screenDump());
+  const play = dump.objects.find((o) => o.path.endsWith('btnPlay') && o.rect);
+  return { screen: dump.screen, rect: play ? play.rect : null };
+}
+
 test('a tap on the touch screen reaches the play button', async () => {
-  const context = await browser.newContext({ hasTouch: true, isMobile: true, viewport: { width: 390, height: 844 } });
+  const context = await web.browser.newContext({ hasTouch: true, isMobile: true, viewport: { width: 390, height: 844 } });
   const page = await context.newPage();
-  await page.goto(`${base}index.html?seed=1`);
+  await page.goto(`${web.base}index.html?seed=1`);
   await page.waitForFunction(() => window.fizzmugStarted === true, null, { timeout: 30000 });
   await page.waitForFunction(() => Module.sceneName() === 'Home_halo', null, { timeout: 30000 });
   // The loading bar covers home for a few seconds of real time here.
   const box = await page.locator('#canvas').boundingBox();
+  const { screen, rect } = await playButton(page);
+  assert.ok(rect, 'PLAY is on screen');
   const deadline = Date.now() + 30000;
   while (Date.now() < deadline && (await page.evaluate(() => Module.sceneName())) !== 'GamePlay') {
-    // PLAY sits centred, 84% of the way down the portrait screen.
-    await page.touchscreen.tap(box.x + box.width * 0.5, box.y + box.height * 0.84);
+    await page.touchscreen.tap(box.x + ((rect[0] + rect[2] / 2) * box.width) / screen[0],
+                               box.y + ((rect[1] + rect[3] / 2) * box.height) / screen[1]);
     await page.waitForTimeout(1000);
   }
   assert.equal(await page.evaluate(() => Module.sceneName()), 'GamePlay');
   await context.close();
 });
 
-test('the motion sensor tips the phone in the game', async () => {
-  const context = await browser.newContext({ hasTouch: true, isMobile: true, viewport: { width: 390, height: 844 } });
+// The game takes the window's shape in the screen's own pixels, between 3:4
+// and 9:21, and follows it when the window changes (a phone turned, a
+// desktop window resized); a wider window gets bars beside the canvas.
+test('the play area fits the window, and follows it', async () => {
+  const context = await web.browser.newContext({ viewport: { width: 360, height: 800 }, deviceScaleFactor: 3 });
   const page = await context.newPage();
-  await page.goto(`${base}index.html?seed=1`);
+  await page.goto(`${web.base}index.html?seed=1`);
+  await page.waitForFunction(() => window.fizzmugStarted === true, null, { timeout: 30000 });
+  const shapes = [
+    { viewport: { width: 360, height: 800 }, screen: [1080, 2400], canvas: [0, 0, 360, 800] },   // a tall phone
+    { viewport: { width: 600, height: 800 }, screen: [1800, 2400], canvas: [0, 0, 600, 800] },   // a tablet, 3:4
+    { viewport: { width: 1000, height: 600 }, screen: [1350, 1800], canvas: [275, 0, 450, 600] }, // wider: bars beside
+    { viewport: { width: 300, height: 900 }, screen: [900, 2100], canvas: [0, 100, 300, 700] },   // taller than 9:21
+  ];
+  for (const shape of shapes) {
+    await page.setViewportSize(shape.viewport);
+    const [w, h] = shape.screen;
+    await page.waitForFunction(([w, h]) => {
+      const s = Module.screenDump().screen;
+      return s[0] === w && s[1] === h;
+    }, shape.screen, { timeout: 10000 });
+    assert.deepEqual(await page.evaluate(() => [canvas.width, canvas.height]), shape.screen);
+    const box = await page.locator('#canvas').boundingBox();
+    assert.deepEqual([box.x, box.y, box.width, box.height].map(Math.round), shape.canvas, `canvas in ${w}x${h}`);
+    // The layout follows within a frame or two; PLAY lies whole on screen.
+    await page.waitForTimeout(300);
+    const { rect } = await playButton(page);
+    assert.ok(rect, `PLAY on a ${w}x${h} screen`);
+    assert.ok(rect[0] >= 0 && rect[1] >= 0 && rect[0] + rect[2] <= w && rect[1] + rect[3] <= h && rect[2] > 0,
+              `PLAY at ${rect} on a ${w}x${h} screen`);
+  }
+  await context.close();
+});
+
+// The pour buzzes every half second while the water runs: the page's
+// vibration call is counted by a stand-in; with the player's switch off it
+// is never called.
+test('a pour buzzes through the browser, and not with the switch off', async () => {
+  for (const [script, buzzes] of [['pour_buzzing.fizz', [30, 30, 30]], ['pour_with_vibration_off.fizz', []]]) {
+    const context = await web.browser.newContext();
+    await context.addInitScript(() => {
+      window.buzzes = [];
+      Object.defineProperty(Navigator.prototype, 'vibrate', {
+        configurable: true,
+        value: (ms) => { window.buzzes.push(ms); return true; },
+      });
+    });
+    const page = await context.newPage();
+    const { code, why } = await playScript(page, script);
+    assert.equal(code, 0, why);
+    assert.deepEqual(await page.evaluate(() => window.buzzes), buzzes, script);
+    await context.close();
+  }
+});
+
+test('the motion sensor tips the phone in the game', async () => {
+  const context = await web.browser.newContext({ hasTouch: true, isMobile: true, viewport: { width: 390, height: 844 } });
+  const page = await context.newPage();
+  await page.goto(`${web.base}index.html?seed=1`);
   await page.waitForFunction(() => window.fizzmugStarted === true, null, { timeout: 30000 });
   // Turned a quarter to the right and lying back a little: the browser gives
   // the reaction to gravity in m/s², the game reads the pull of it in g.
@@ -133,7 +153,7 @@ test('the motion sensor tips the phone in the game', async () => {
 });
 
 test('a browser that refuses storage: the game plays, says once that cups are not kept', async () => {
-  const context = await browser.newContext();
+  const context = await web.browser.newContext();
   await context.addInitScript(() => {
     Object.defineProperty(window, 'indexedDB', {
       get() { throw new DOMException('The user denied permission to access the database.', 'SecurityError'); },
@@ -148,9 +168,9 @@ test('a browser that refuses storage: the game plays, says once that cups are no
 });
 
 test('the browser going offline and back reaches the game', async () => {
-  const context = await browser.newContext();
+  const context = await web.browser.newContext();
   const page = await context.newPage();
-  await page.goto(`${base}index.html?seed=1`);
+  await page.goto(`${web.base}index.html?seed=1`);
   await page.waitForFunction(() => window.fizzmugStarted === true, null, { timeout: 30000 });
   assert.equal(await page.evaluate(() => Module.online()), true);
   await context.setOffline(true);
