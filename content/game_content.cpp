@@ -1,11 +1,11 @@
 #include "content/game_content.h"
 
+#include "content/classic/classic_catalogue.h"
 #include "content/classic/classic_content.h"
 #include "content/collection/collection_content.h"
-#include "content/device_feedback.h"
 #include "content/empty_scene.h"
-#include "content/gameplay/drink_dump.h"
-#include "content/gameplay/gameplay_content.h"
+#include "content/gameplay/catalogue.h"
+#include "content/gameplay/content.h"
 #include "content/home/home_content.h"
 #include "content/native/native_content.h"
 #include "content/screen_dump.h"
@@ -24,12 +24,17 @@ void RegisterSettingsDefaults(platform::Settings& settings) {
   RegisterServicesSettings(settings);
 }
 
+std::string LoadGameData() {
+  classic::ClassicData();  // the classic screen builds without its levels
+  return gameplay::GetCatalogue().Unusable();
+}
+
 void RegisterGameContent(platform::Engine& engine, bool headless) {
   InstallGameServices(engine, headless);
   RegisterNativeAds(engine);
   RegisterServicesContent(engine);
   RegisterHome(engine);  // before the showcase, which only adds its popup when none is there
-  RegisterGamePlay(engine);
+  gameplay::RegisterGamePlay(engine);
   RegisterCollection(engine);
   RegisterClassic(engine);  // after the services' templates, which its scene uses
   RegisterEmptyScene(engine);
@@ -43,8 +48,7 @@ void AddGameScriptHooks(platform::Engine& /*engine*/, platform::script::StateDum
                         platform::script::ScriptRunner& runner) {
   AddServicesScriptHooks(dump, runner);
   AddStartupScriptHooks(dump, runner);
-  AddGameplayDumpSections(dump);
-  AddDrinkDumpSection(dump);
+  gameplay::AddDumpSections(dump);
   AddNativeAdsDumpSections(dump);
   AddClassicScriptHooks(dump);
   AddCollectionDumpSection(dump);

@@ -15,6 +15,10 @@ class ScriptRunner;
 namespace content {
 
 void RegisterSettingsDefaults(platform::Settings& settings);
+// Reads the game's data files (data/, built into the game) once, logging
+// every problem with its file and entry. Returns why the game cannot be
+// played with them (no cup, no tap), or "" when it can.
+std::string LoadGameData();
 void RegisterGameContent(platform::Engine& engine, bool headless);
 // The scene the game opens with (the setting `game.startScene`).
 std::string StartScene();

@@ -12,9 +12,9 @@ jobs=$(nproc 2>/dev/null || echo 2)
 cmake --preset fuzz >/dev/null
 cmake --build build/fuzz -j"$jobs"
 
-targets=(info_cup lock_time_list settings remote_values script png)
+targets=(info_cup lock_time_list settings remote_values script png data_file)
 declare -A dictionary=(
-  [info_cup]=json [lock_time_list]=json [settings]=json [remote_values]=json [script]=script [png]=png
+  [info_cup]=json [lock_time_list]=json [settings]=json [remote_values]=json [script]=script [png]=png [data_file]=json
 )
 # No reader needs more for inputs of at most 16 KiB; one that takes more was
 # talked into it by the input.

@@ -205,7 +205,8 @@ if [ $run_tests -eq 1 ] || [ $run_bench -eq 1 ]; then
   test_site="$out/test-site"
   rm -rf "$test_site"
   cp -r "$site" "$test_site"
-  for f in "$root"/tests/e2e/scripts/*.txt; do
+  for f in "$root"/tests/e2e/scripts/*.txt "$root"/data/autoplay/launch_to_home_and_a_drink.txt \
+           "$root"/data/autoplay/whole_drink.txt; do
     name=$(basename "${f%.txt}")
     cp "$f" "$test_site/$name.fizz"
     # The same script ending in a dump of the state it leaves, played in the

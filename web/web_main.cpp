@@ -11,6 +11,7 @@
 
 #include "app/app_options.h"
 #include "app/game_app.h"
+#include "content/game_content.h"
 #include "content/screen_dump.h"
 #include "platform/core/engine.h"
 #include "platform/core/system.h"
@@ -89,6 +90,11 @@ int main(int argc, char** argv) {
     // The page reports it as a script's end would, not by waiting forever.
     EM_ASM({ if (Module.onScriptFinished) Module.onScriptFinished($0); }, 2);
     return 2;
+  }
+  if (const std::string why = content::LoadGameData(); !why.empty()) {
+    std::fprintf(stderr, "fizzmug: the game's data cannot be played: %s\n", why.c_str());
+    EM_ASM({ if (Module.onScriptFinished) Module.onScriptFinished($0); }, 3);
+    return 3;
   }
   // Lives as long as the page: the browser calls Frame until the tab closes.
   static std::unique_ptr<app::GameApp> game = std::make_unique<app::GameApp>(parsed.options, web::InstallBrowserDevices);

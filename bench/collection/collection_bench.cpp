@@ -31,7 +31,7 @@
 #include "collection/collection_mode.h"
 #include "collection/save_data.h"
 #include "content/collection/collection_content.h"
-#include "content/gameplay/gameplay_content.h"
+#include "content/gameplay/content.h"
 #include "core/player_prefs_save.h"
 #include "core/prefab_id.h"
 #include "gameplay/game_play.h"
@@ -67,7 +67,7 @@ struct Headless {
 
 struct DrinkScreen : Headless {
   DrinkScreen() {
-    content::RegisterGamePlay(engine);
+    content::gameplay::RegisterGamePlay(engine);
     PlayerPrefsSave::IsFinishTutorial(true);
     engine.LoadSceneNow(Scrips::V2::GamePlay::kSceneName);
     engine.RunSeconds(2.0);

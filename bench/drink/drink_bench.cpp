@@ -15,8 +15,8 @@
 #include <memory>
 
 #include "bench/support/bench_tools.h"
-#include "content/gameplay/drink_catalogue.h"
-#include "content/gameplay/gameplay_content.h"
+#include "content/gameplay/catalogue.h"
+#include "content/gameplay/content.h"
 #include "core/event_dispatcher.h"
 #include "core/object_pooling.h"
 #include "core/player_prefs_save.h"
@@ -57,7 +57,7 @@ struct DrinkingScreen {
     engine.AddSystem(std::make_unique<StepStart>(marks));
     platform::PhysicsSystem::Get();
     engine.AddSystem(std::make_unique<StepEnd>(marks));
-    content::RegisterGamePlay(engine);
+    content::gameplay::RegisterGamePlay(engine);
     PlayerPrefsSave::IsFinishTutorial(true);
     engine.LoadSceneNow(Scrips::V2::GamePlay::kSceneName);
     engine.RunSeconds(1.0);
@@ -83,11 +83,11 @@ struct DrinkingScreen {
       engine.RunFrames(1);
 
     // Twenty pieces of every kind, dropped from the release point.
-    const auto& toppings = content::AllToppings();
+    const auto& toppings = content::gameplay::AllToppings();
     platform::GameObject* release = game->TransToppingSpawn();
     for (int i = 0; i < kToppings; ++i) {
       platform::Template* piece =
-          PrefabManager::Instance().Spawn(content::kToppingFolder, toppings[i % toppings.size()].name);
+          PrefabManager::Instance().Spawn(content::gameplay::kToppingFolder, toppings[i % toppings.size()].name);
       platform::GameObject* made = ObjectPooling::Instance().GetObject(piece);
       const platform::Vec3 p = release->GetTransform().Position();
       made->GetTransform().Position({p.x - 0.3f + 0.03f * i, p.y, 0});

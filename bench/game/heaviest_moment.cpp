@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "bench/support/bench_tools.h"
-#include "content/gameplay/drink_catalogue.h"
+#include "content/gameplay/catalogue.h"
 #include "core/event_dispatcher.h"
 #include "core/object_pooling.h"
 #include "core/player_prefs_save.h"
@@ -69,11 +69,11 @@ HeaviestMoment::HeaviestMoment(platform::SurfaceSize size) : screen(size) {
   for (int i = 0; i < 60 * 20 && spawner && spawner->LiveDropCount() < spawner->PoolSize(); ++i) Frames(1);
 
   // Twenty pieces, every kind in turn, dropped from the release point.
-  const auto& toppings = content::AllToppings();
+  const auto& toppings = content::gameplay::AllToppings();
   platform::GameObject* release = play->TransToppingSpawn();
   for (int i = 0; i < kToppings && release; ++i) {
     platform::Template* piece =
-        PrefabManager::Instance().Spawn(content::kToppingFolder, toppings[i % toppings.size()].name);
+        PrefabManager::Instance().Spawn(content::gameplay::kToppingFolder, toppings[i % toppings.size()].name);
     platform::GameObject* made = ObjectPooling::Instance().GetObject(piece);
     if (!made) continue;
     const platform::Vec3 p = release->GetTransform().Position();

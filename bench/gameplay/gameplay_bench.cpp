@@ -15,7 +15,7 @@
 #include <chrono>
 #include <memory>
 
-#include "content/gameplay/gameplay_content.h"
+#include "content/gameplay/content.h"
 #include "core/event_dispatcher.h"
 #include "core/player_prefs_save.h"
 #include "gameplay/game_play.h"
@@ -57,7 +57,7 @@ struct PouringScreen {
     engine.AddSystem(std::make_unique<StepStart>(marks));
     platform::PhysicsSystem::Get();
     engine.AddSystem(std::make_unique<StepEnd>(marks));
-    content::RegisterGamePlay(engine);
+    content::gameplay::RegisterGamePlay(engine);
     PlayerPrefsSave::IsFinishTutorial(true);
     engine.LoadSceneNow(Scrips::V2::GamePlay::kSceneName);
     engine.RunSeconds(1.0);

@@ -1,8 +1,8 @@
 #include "content/classic/classic_catalogue.h"
 
 #include "classic/manager.h"
-#include "content/classic/classic_data_text.h"
-#include "platform/json/json_record.h"
+#include "content/data/data_reader.h"
+#include "content/data/shipped_data.h"
 #include "platform/log/log.h"
 
 namespace content::classic {
@@ -24,22 +24,27 @@ gameplay::CupShape GlassDef::Shape() const {
 }
 
 ClassicCatalogue ClassicCatalogue::FromJson(std::string_view text) {
-  ClassicCatalogue catalogue;
-  if (!platform::json::Read(text, catalogue, "classic level data")) {
+  data::DataReader reader(kDataFile, text);
+  if (!reader.Readable()) {
     platform::Log::Error("classic: the level data cannot be read; the classic screen has no levels");
     return ClassicCatalogue{};
   }
+  ClassicCatalogue catalogue;
+  reader.Object("dataGame", catalogue.dataGame);
+  reader.InPlace("components", catalogue.components);
+  reader.InPlace("glasses", catalogue.glasses);
   if (catalogue.components.size() != static_cast<size_t>(Manager::kComponentCount))
-    platform::Log::Warn("classic: the level data lists ", catalogue.components.size(), " components, not ",
-                        Manager::kComponentCount);
+    reader.Problem("\"components\"", std::to_string(catalogue.components.size()) + " listed, not " +
+                                           std::to_string(Manager::kComponentCount));
   if (catalogue.glasses.size() != static_cast<size_t>(Manager::kGlassCount))
-    platform::Log::Warn("classic: the level data lists ", catalogue.glasses.size(), " glasses, not ",
-                        Manager::kGlassCount);
+    reader.Problem("\"glasses\"", std::to_string(catalogue.glasses.size()) + " listed, not " +
+                                        std::to_string(Manager::kGlassCount));
+  catalogue.problems = reader.Problems();
   return catalogue;
 }
 
 const ClassicCatalogue& ClassicData() {
-  static const ClassicCatalogue catalogue = ClassicCatalogue::FromJson(DataGameJsonText());
+  static const ClassicCatalogue catalogue = ClassicCatalogue::FromJson(data::ShippedText(ClassicCatalogue::kDataFile));
   return catalogue;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// What the classic screen is made of, from the shipped level data: the
+// What the classic screen is made of, from the shipped level data
+// (data/classic_levels.json): the
 // DataGame asset itself, the 24 components (index 0 is the ice cube, the
 // rest are toppings) and the 8 glasses with their shapes and scales.
 #include <string>
@@ -74,9 +75,16 @@ struct ClassicCatalogue {
     v("glasses", glasses);
   }
 
-  // Parsed from text; malformed text gives an empty catalogue, and a
-  // catalogue of the wrong size is logged (the screen still builds).
+  // Read from the text of data/classic_levels.json through the data reader:
+  // malformed text gives an empty catalogue; a missing part, an entry with a
+  // missing or bad field (read with the built-in value, in its place: the
+  // levels name components and glasses by index) and a catalogue of the
+  // wrong size are logged, and the screen still builds.
   static ClassicCatalogue FromJson(std::string_view text);
+  static constexpr const char* kDataFile = "classic_levels.json";
+
+  // What FromJson found wrong, each naming the file and entry (not stored).
+  std::vector<std::string> problems;
 };
 
 // The shipped catalogue, parsed once.

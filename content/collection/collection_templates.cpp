@@ -5,7 +5,7 @@
 #include "collection/collection_mode.h"
 #include "content/collection/collection_content.h"
 #include "content/collection/empty_collection_hint.h"
-#include "content/gameplay/gameplay_catalogue.h"
+#include "content/gameplay/catalogue.h"
 #include "content/home/home_art.h"
 #include "content/ui_kit.h"
 #include "core/prefab_id.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/gameplay/catalogue.h"
+
 namespace content::gameplay {
 
 float CupShape::OuterHalfWidth(float h) const {
@@ -83,20 +85,9 @@ std::array<platform::Vec2, 5> CupShape::StickerPlaces() const {
 
 const std::vector<CupShape>& CupShapes() {
   static const std::vector<CupShape> shapes = [] {
-    std::vector<CupShape> s;
-    s.push_back({"CupClassic", CupKind::Tumbler, {{0, 0.64f}, {2.05f, 0.8f}}, 0.07f, 0.16f, {0.82f, 0.94f, 1.f, 1}});
-    s.push_back({"CupMug", CupKind::Mug, {{0, 0.72f}, {0.08f, 0.76f}, {1.9f, 0.78f}}, 0.08f, 0.14f,
-                 {1.f, 0.9f, 0.95f, 1}});
-    s.push_back({"CupTall", CupKind::Tumbler, {{0, 0.6f}, {2.5f, 0.7f}}, 0.06f, 0.22f, {0.86f, 1.f, 0.93f, 1}});
-    s.push_back({"CupJar", CupKind::Jar,
-                 {{0, 0.7f}, {0.08f, 0.78f}, {1.72f, 0.78f}, {1.84f, 0.7f}, {2.15f, 0.7f}}, 0.07f, 0.14f,
-                 {0.9f, 0.98f, 0.9f, 1}});
-    s.push_back({"CupGoblet", CupKind::Goblet,
-                 {{0.78f, 0.2f}, {0.86f, 0.46f}, {1.0f, 0.68f}, {1.3f, 0.84f}, {1.75f, 0.88f}, {2.25f, 0.84f}},
-                 0.06f, 0.86f, {1.f, 0.95f, 0.85f, 1}});
-    s.push_back({"CupBubble", CupKind::Bubble, {{0, 0.6f}, {2.25f, 0.82f}, {2.32f, 0.86f}}, 0.05f, 0.12f,
-                 {0.95f, 0.9f, 1.f, 1}});
-    return s;
+    std::vector<CupShape> out;
+    for (const CupEntry& cup : GetCatalogue().cups) out.push_back(cup.shape);
+    return out;
   }();
   return shapes;
 }

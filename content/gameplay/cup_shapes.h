@@ -1,7 +1,8 @@
 #pragma once
 // The shapes of the cups: one outer profile per cup, from which its glass art,
 // its liquid-holding colliders, its sticker places and its fill-line mark are
-// all made, so what the player sees is what holds the liquid.
+// all made, so what the player sees is what holds the liquid. The shapes
+// themselves are data, each with its cup in data/cups.json.
 //
 // Units are world units in the cup body's own space: the base's centre at
 // the origin, y up.
@@ -51,6 +52,7 @@ struct CupShape {
   std::array<platform::Vec2, 5> StickerPlaces() const;
 };
 
+// The shapes of the catalogue's cups (data/cups.json), in cup order.
 const std::vector<CupShape>& CupShapes();
 // nullptr for a name no cup has.
 const CupShape* FindCupShape(const std::string& name);

@@ -1,9 +1,10 @@
 #include "content/gameplay/glass_art.h"
+#include "content/gameplay/layers.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "content/gameplay/gameplay_catalogue.h"
+#include "content/gameplay/catalogue.h"
 #include "content/gameplay/paint.h"
 
 namespace content::gameplay {

@@ -3,7 +3,7 @@
 #include "collection/save_data.h"
 #include "platform/core/game_object.h"
 
-namespace content {
+namespace content::gameplay {
 
 namespace {
 constexpr int kPictureSide = 256;
@@ -20,4 +20,4 @@ Scrips::V2::SaveData& RecordKeeper() {
   return *keeper;
 }
 
-}  // namespace content
+}  // namespace content::gameplay

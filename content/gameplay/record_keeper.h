@@ -7,9 +7,9 @@ namespace Scrips::V2 {
 class SaveData;
 }
 
-namespace content {
+namespace content::gameplay {
 
 // The live keeper, or a new one on its own surviving object.
 Scrips::V2::SaveData& RecordKeeper();
 
-}  // namespace content
+}  // namespace content::gameplay

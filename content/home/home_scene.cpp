@@ -266,7 +266,7 @@ void RegisterHomeScene(platform::Engine& engine) {
     // Made before the collection can copy a saved cup into it. The home
     // screen holds no drink: one left by any way but Home (a scene switched
     // from outside) leaves neither its record nor its unsaved picture behind.
-    RecordKeeper().ClearData();
+    gameplay::RecordKeeper().ClearData();
     BuildUiController();
     BuildLaunchServices();
     BuildWorld();

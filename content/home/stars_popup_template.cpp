@@ -1,6 +1,6 @@
 #include "content/home/home_art.h"
 #include "content/home/home_templates.h"
-#include "content/home/stars_popup.h"
+#include "shell/stars_popup.h"
 #include "content/ui_kit.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"

@@ -41,6 +41,10 @@ void RegisterServicesContent(platform::Engine& engine);
 // simulated ads close themselves.
 void InstallGameServices(platform::Engine& engine, bool headless);
 
+// One persistent canvas showing what the desktop shows of the phone's own
+// feedback (shell/device_feedback.h): the toast pill and the camera nudge.
+void AddDeviceFeedback();
+
 // For scene builders: a message spawner at `position` (canvas units from
 // the centre of `parent`), and the drink-making screen's tutorial hand
 // (hidden) under `canvas`. Both need RegisterServicesContent.

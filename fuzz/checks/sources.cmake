@@ -8,4 +8,5 @@ set(FUZZ_CHECK_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/remote_values_check.cpp
   ${CMAKE_CURRENT_LIST_DIR}/script_check.cpp
   ${CMAKE_CURRENT_LIST_DIR}/png_check.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/data_files_check.cpp
 )

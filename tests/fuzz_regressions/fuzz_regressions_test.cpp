@@ -23,6 +23,7 @@ const Target kTargets[] = {
     {"info_cup", fuzz::CheckInfoCupRecord},       {"lock_time_list", fuzz::CheckLockTimeList},
     {"settings", fuzz::CheckSettingsFile},        {"remote_values", fuzz::CheckRemoteValuesFile},
     {"script", fuzz::CheckScript},                {"png", fuzz::CheckPngPicture},
+    {"data_file", fuzz::CheckDataFile},
 };
 
 void PrintTo(const Target& target, std::ostream* out) { *out << target.folder; }

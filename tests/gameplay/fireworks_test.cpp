@@ -1,6 +1,6 @@
 // The celebration fireworks: a volley flies to its targets, explodes there,
 // and the next volley goes up four seconds after the last explosion.
-#include "content/gameplay/drink_firework_templates.h"
+#include "content/gameplay/templates.h"
 #include "tests/support/drink_scene.h"
 #include "gameplay/particle_controller.h"
 #include "platform/core/resources.h"
@@ -24,9 +24,9 @@ class FireworksTest : public DrinkScene {
       t->GetTransform().Position({-1.f + i, 2, 0});
       fireworks->targets.emplace_back(t);
     }
-    fireworks->preftracer = engine.GetResources().Load(content::kRocketTemplate);
+    fireworks->preftracer = engine.GetResources().Load(content::gameplay::kRocketTemplate);
     if (explosions)
-      for (const std::string& path : content::ExplosionTemplates())
+      for (const std::string& path : content::gameplay::ExplosionTemplates())
         fireworks->PrefOfExpl.push_back(engine.GetResources().Load(path));
     fireworks->speed = 0.5f;
     return fireworks;

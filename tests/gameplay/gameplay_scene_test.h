@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "content/gameplay/gameplay_content.h"
+#include "content/gameplay/content.h"
 #include "core/event_dispatcher.h"
 #include "core/player_prefs_save.h"
 #include "ads/ads_control.h"
@@ -42,7 +42,7 @@ class GameplaySceneTest : public ::testing::Test {
     analytics = fakeAnalytics.get();
     sdk.SetAnalytics(std::move(fakeAnalytics));
     vibration = engine.AddSystem(std::make_unique<platform::FakeVibration>(engine));
-    content::RegisterGamePlay(engine);
+    content::gameplay::RegisterGamePlay(engine);
   }
   ~GameplaySceneTest() override { platform::Log::SetMinimumLevel(platform::LogLevel::Info); }
 

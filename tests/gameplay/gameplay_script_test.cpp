@@ -5,7 +5,7 @@
 #include <fstream>
 #include <memory>
 
-#include "content/gameplay/gameplay_content.h"
+#include "content/gameplay/content.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
 #include "platform/render/render_system.h"
@@ -38,10 +38,10 @@ TEST(GameplayScriptTest, DonePressedThenTwoTapsPourTwoRecordedColours) {
   platform::RenderSystem& renderer = test_support::InstallPhoneRenderer(engine);
   FIZZMUG_SKIP_WITHOUT_GL(renderer.CanDraw());
   platform::ui::UiEventSystem::Install(engine);
-  content::RegisterGamePlay(engine);
+  content::gameplay::RegisterGamePlay(engine);
 
   platform::script::StateDump dump(engine);
-  content::AddGameplayDumpSections(dump);
+  content::gameplay::AddDumpSections(dump);
   test_support::SceneScriptHost host(engine);
   platform::script::ScriptRunner runner(engine, host, dump);
 

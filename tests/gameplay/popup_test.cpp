@@ -2,7 +2,8 @@
 // the "again" flow.
 #include <set>
 
-#include "content/gameplay/drink_popup_template.h"
+#include "content/gameplay/catalogue.h"
+#include "content/gameplay/templates.h"
 #include "core/object_pooling.h"
 #include "gameplay/popup_end_game.h"
 #include "gameplay/shake_detection.h"
@@ -38,7 +39,7 @@ TEST_F(PopupTest, TheTemplateCarriesTenTextsAndBothClips) {
 }
 
 TEST_F(PopupTest, EveryOneOfTheTenTextsCanBeShownAndNothingElse) {
-  const auto& texts = content::EndOfDrinkTexts();
+  const auto& texts = content::gameplay::EndOfDrinkTexts();
   const std::set<std::string> all(texts.begin(), texts.end());
   std::set<std::string> seen;
   for (int i = 0; i < 120; ++i) {

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "content/gameplay/drink_content.h"
+#include "content/gameplay/art.h"
+#include "content/gameplay/templates.h"
+#include "platform/core/resources.h"
 #include "core/event_dispatcher_extension.h"
 #include "core/game_random.h"
 #include "core/player_prefs_save.h"
@@ -35,7 +37,8 @@ class DrinkScene : public ::testing::Test {
     engine.Scenes().Register("Home_halo", [](platform::Scene&) {});
     engine.LoadSceneNow("GamePlay");
     input = engine.AddSystem(std::make_unique<platform::Input>(engine));
-    content::RegisterDrinkContent(engine);
+    content::gameplay::RegisterArt(engine);
+    content::gameplay::RegisterDecorationTemplates(engine.GetResources());
     Scrips::V2::GameRandom::Seed(20260101);
     {
       platform::Engine::ConstructionScope scope(engine);

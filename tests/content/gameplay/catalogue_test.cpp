@@ -4,15 +4,14 @@
 #include <string>
 
 #include "content/gameplay/cup_shapes.h"
-#include "content/gameplay/gameplay_catalogue.h"
+#include "content/gameplay/layers.h"
+#include "content/gameplay/catalogue.h"
 #include "gameplay/group_button_water.h"
-#include "platform/log/log.h"
 
 namespace gameplay_testing {
 namespace {
 
 using content::gameplay::GetCatalogue;
-using content::gameplay::ParseCatalogue;
 using LockState = Scrips::V2::Item::LockState;
 
 // Every key the game stores besides item unlocks, and the prefixes of the numbered ones.
@@ -55,20 +54,6 @@ TEST(CatalogueTest, EveryCupHasAShapeAndAMixOfLocks) {
   for (const auto& tap : catalogue.taps) tapLocks.insert(tap.lock);
   EXPECT_EQ(cupLocks.size(), 3u);
   EXPECT_EQ(tapLocks.size(), 3u);
-}
-
-TEST(CatalogueTest, MalformedEntriesAreLeftOut) {
-  platform::Log::SetMinimumLevel(platform::LogLevel::Error);
-  const auto parsed = ParseCatalogue(R"({"cups":[{"name":"A","lock":"LockAd"},{"name":"","lock":"UnLock"},
-    {"name":"B","lock":"Later"},{"name":"C"}],"taps":[{"label":"x","color":{"r":1,"g":0,"b":0,"a":1},"lock":"UnLock"},
-    {"label":"no colour","lock":"UnLock"}],"texts":{"done":"OK"}})");
-  ASSERT_EQ(parsed.cups.size(), 1u);
-  EXPECT_EQ(parsed.cups[0].name, "A");
-  EXPECT_EQ(parsed.taps.size(), 1u);
-  EXPECT_EQ(parsed.texts.done, "OK");
-  EXPECT_EQ(parsed.texts.finish, "Finish") << "a missing text keeps its default";
-  EXPECT_TRUE(ParseCatalogue("not json").cups.empty());
-  platform::Log::SetMinimumLevel(platform::LogLevel::Info);
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <set>
 
 #include "content/gameplay/cup_shapes.h"
-#include "content/gameplay/drink_catalogue.h"
-#include "content/gameplay/drink_topping_art.h"
-#include "content/gameplay/gameplay_catalogue.h"
-#include "content/gameplay/gameplay_content.h"
+#include "content/gameplay/layers.h"
+#include "content/gameplay/catalogue.h"
+#include "content/gameplay/topping_art.h"
+#include "content/gameplay/content.h"
 #include "core/prefab_manager.h"
 #include "tests/support/drink_scene.h"
 #include "gameplay/buoyancy_cup.h"
@@ -22,31 +22,31 @@
 namespace drink_test {
 namespace {
 
-using content::ToppingKind;
+using content::gameplay::ToppingKind;
 using Lock = Scrips::V2::Item::LockState;
 
 class ContentTest : public DrinkScene {};
 
 TEST_F(ContentTest, EveryPanelOffersAtLeastFourItemsWithMixedLocks) {
   for (ToppingKind kind : {ToppingKind::Ice, ToppingKind::Pearl, ToppingKind::Fruit, ToppingKind::Candy}) {
-    const Scrips::V2::Item item = content::ToppingCatalogue(kind);
+    const Scrips::V2::Item item = content::gameplay::ToppingCatalogue(kind);
     EXPECT_GE(item.nameItems.size(), 4u);
     EXPECT_EQ(item.icons.size(), item.nameItems.size());
     const std::set<Lock> locks(item.isFirstLock.begin(), item.isFirstLock.end());
     EXPECT_EQ(locks.size(), 3u) << "free, ad-locked and time-locked items";
   }
-  const Scrips::V2::Item stickers = content::StickerCatalogue();
+  const Scrips::V2::Item stickers = content::gameplay::StickerCatalogue();
   EXPECT_EQ(stickers.nameItems.size(), 8u);
   EXPECT_EQ(std::set<Lock>(stickers.isFirstLock.begin(), stickers.isFirstLock.end()).size(), 3u);
 }
 
 TEST_F(ContentTest, EveryToppingIsAPhysicsPieceWithItsPictureOnTheToppingLayer) {
-  for (const content::ToppingDef& def : content::AllToppings()) {
-    const std::string path = PrefabManager::Path(content::kToppingFolder, def.name);
+  for (const content::gameplay::ToppingDef& def : content::gameplay::AllToppings()) {
+    const std::string path = PrefabManager::Path(content::gameplay::kToppingFolder, def.name);
     platform::Template* piece = engine.GetResources().Load(path);
     ASSERT_NE(piece, nullptr) << path;
     // The record keeps the path without "UIPrefabs/", which loads it again.
-    EXPECT_EQ(PrefabManager::Instance().SpawnCollection(std::string(content::kToppingFolder) + "/" + def.name), piece);
+    EXPECT_EQ(PrefabManager::Instance().SpawnCollection(std::string(content::gameplay::kToppingFolder) + "/" + def.name), piece);
     platform::GameObject* proto = piece->Prototype();
     EXPECT_EQ(proto->Layer(), content::gameplay::layers::kTopping) << def.name;
     ASSERT_NE(proto->GetComponent<platform::Rigidbody2D>(), nullptr) << def.name;
@@ -55,12 +55,12 @@ TEST_F(ContentTest, EveryToppingIsAPhysicsPieceWithItsPictureOnTheToppingLayer) 
     EXPECT_FALSE(proto->GetComponent<platform::Collider2D>()->IsTrigger());
     auto* look = proto->GetComponent<platform::SpriteRenderer>();
     ASSERT_TRUE(look && look->HasImage()) << def.name;
-    EXPECT_NEAR(look->GetSprite()->Size().x, def.size * content::kToppingPicture / content::kToppingBody, 1e-3f);
+    EXPECT_NEAR(look->GetSprite()->Size().x, def.size * content::gameplay::kToppingPicture / content::gameplay::kToppingBody, 1e-3f);
   }
 }
 
 TEST_F(ContentTest, EveryStickerImageLoadsFromTheStickerFolderUnderItsOwnName) {
-  for (const content::StickerDef& sticker : content::Stickers()) {
+  for (const content::gameplay::StickerDef& sticker : content::gameplay::Stickers()) {
     auto image = Scrips::V2::StickerDecoration::LoadImage(sticker.name);
     ASSERT_NE(image, nullptr) << sticker.name;
     EXPECT_EQ(image->name, sticker.name);
@@ -70,7 +70,7 @@ TEST_F(ContentTest, EveryStickerImageLoadsFromTheStickerFolderUnderItsOwnName) {
 
 class CupBodyTest : public DrinkScene {
  protected:
-  CupBodyTest() { content::RegisterGamePlay(engine); }
+  CupBodyTest() { content::gameplay::RegisterGamePlay(engine); }
   platform::GameObject* Body(const std::string& name) {
     platform::Template* t = engine.GetResources().Load("UIPrefabs/Cup/" + name);
     return t ? engine.GetResources().Instantiate(*t, root) : nullptr;
@@ -109,7 +109,7 @@ TEST_F(CupBodyTest, ADroppedPieceSettlesInsideTheGlass) {
   platform::GameObject* body = Body(shape.name);
   body->GetTransform().Position({0, 0, 0});
   for (const char* name : {"Pearl_Tapioca", "Ice_Cube", "Candy_Bear"}) {
-    platform::Template* t = engine.GetResources().Load(PrefabManager::Path(content::kToppingFolder, name));
+    platform::Template* t = engine.GetResources().Load(PrefabManager::Path(content::gameplay::kToppingFolder, name));
     platform::GameObject* piece = engine.GetResources().Instantiate(*t, drop);
     piece->GetTransform().Position({0.1f, shape.Rim() + 0.5f, 0});
     Seconds(3);

@@ -5,8 +5,9 @@
 #include <cmath>
 
 #include "content/gameplay/cup_shapes.h"
-#include "content/gameplay/gameplay_catalogue.h"
-#include "content/gameplay/gameplay_content.h"
+#include "content/gameplay/catalogue.h"
+#include "content/gameplay/content.h"
+#include "content/gameplay/layers.h"
 #include "tests/support/drink_scene.h"
 #include "platform/physics/circle_collider2d.h"
 #include "platform/physics/physics2d.h"
@@ -27,7 +28,7 @@ constexpr float kPieceRadius = 0.15f;   // the smallest topping piece
 
 class GlassWallsTest : public DrinkScene {
  protected:
-  GlassWallsTest() { content::RegisterGamePlay(engine); }
+  GlassWallsTest() { content::gameplay::RegisterGamePlay(engine); }
   platform::GameObject* Body(const std::string& name) {
     platform::Template* t = engine.GetResources().Load("UIPrefabs/Cup/" + name);
     return t ? engine.GetResources().Instantiate(*t, root) : nullptr;
