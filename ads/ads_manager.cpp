@@ -109,9 +109,8 @@ void AdsManager::OnEnable() {
       mediation.Reports().impressionDataReady.Subscribe([self](const sdk::MediationImpression& impression) {
         if (AdsManager* m = self.Get()) m->OnImpressionDataReady(impression);
       });
-  subscriptions_.push_back({Subscription::Report::Impression, [id](sdk::MediationSdk& s) {
-                              s.Reports().impressionDataReady.Unsubscribe(id);
-                            }});
+  subscriptions_.push_back({Subscription::Report::Impression,
+                            [id](sdk::MediationSdk& s) { s.Reports().impressionDataReady.Unsubscribe(id); }});
 }
 
 void AdsManager::OnDisable() {
@@ -123,8 +122,8 @@ void AdsManager::OnDisable() {
 }
 
 void AdsManager::OnDestroy() {
-  for (auto report : {Subscription::Report::Interstitial, Subscription::Report::Rewarded,
-                      Subscription::Report::Banner, Subscription::Report::Impression})
+  for (auto report : {Subscription::Report::Interstitial, Subscription::Report::Rewarded, Subscription::Report::Banner,
+                      Subscription::Report::Impression})
     Unsubscribe(report);
 }
 
@@ -137,8 +136,8 @@ bool AdsManager::Subscribed(Subscription::Report report) const {
 
 void AdsManager::Unsubscribe(Subscription::Report report) {
   // Only from the backend they were made on: ids mean nothing to another one.
-  const bool sameBackend = subscribedSdk_ && platform::Engine::CurrentOrNull() &&
-                           &sdk::SdkServices::Current().Mediation() == subscribedSdk_;
+  const bool sameBackend =
+      subscribedSdk_ && platform::Engine::CurrentOrNull() && &sdk::SdkServices::Current().Mediation() == subscribedSdk_;
   for (auto it = subscriptions_.begin(); it != subscriptions_.end();) {
     if (it->report != report) {
       ++it;

@@ -64,10 +64,9 @@ void AdsManager::SubscribeRewarded() {
   const auto failed = reports.showFailed.Subscribe([self](const sdk::MediationError& e, const sdk::MediationAdInfo&) {
     if (AdsManager* m = self.Get()) m->OnRewardedShowFailed(e);
   });
-  const auto rewarded =
-      reports.rewarded.Subscribe([self](const sdk::MediationPlacement&, const sdk::MediationAdInfo&) {
-        if (AdsManager* m = self.Get()) m->OnRewardedReward();
-      });
+  const auto rewarded = reports.rewarded.Subscribe([self](const sdk::MediationPlacement&, const sdk::MediationAdInfo&) {
+    if (AdsManager* m = self.Get()) m->OnRewardedReward();
+  });
   // A click rewards the same way as the reward report.
   const auto clicked = reports.clicked.Subscribe([self](const sdk::MediationPlacement&, const sdk::MediationAdInfo&) {
     if (AdsManager* m = self.Get()) m->OnRewardedReward();

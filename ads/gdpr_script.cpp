@@ -16,16 +16,11 @@ platform::sdk::SdkServices& Sdk() { return platform::sdk::SdkServices::Of(platfo
 
 const char* GDPRScript::ToString(Phase phase) {
   switch (phase) {
-    case Phase::WaitingForGate:
-      return "waiting_for_gate";
-    case Phase::Updating:
-      return "updating";
-    case Phase::Form:
-      return "form";
-    case Phase::AdsStarted:
-      return "ads_started";
-    case Phase::NoAds:
-      return "no_ads";
+    case Phase::WaitingForGate: return "waiting_for_gate";
+    case Phase::Updating: return "updating";
+    case Phase::Form: return "form";
+    case Phase::AdsStarted: return "ads_started";
+    case Phase::NoAds: return "no_ads";
   }
   return "waiting_for_gate";
 }
@@ -86,7 +81,8 @@ void GDPRScript::OnFormDismissed(platform::Handle<GDPRScript> self, std::optiona
 
 void GDPRScript::LoadAds() {
   EventDispatcher::Instance().PostEvent(EventID::OnRetryCheckInternet);
-  Sdk().MobileAds().Initialize([](const platform::sdk::MobileAdsInitStatus&) { AppOpenAdManager::Instance().LoadAOA(); });
+  Sdk().MobileAds().Initialize(
+      [](const platform::sdk::MobileAdsInitStatus&) { AppOpenAdManager::Instance().LoadAOA(); });
 }
 
 void GDPRScript::SetPhase(const platform::Handle<GDPRScript>& self, Phase phase) {

@@ -154,9 +154,8 @@ void MediationHelper::SubscribeLegacy(sdk::MediationSdk& mediation) {
   Hook(banner.leftApplication, [](MediationHelper&) { Debug("legacy banner left application"); });
 
   auto& wall = legacy.offerwall;
-  Hook(wall.availabilityChanged, [](MediationHelper&, bool available) {
-    Debug("offerwall availability", available ? "true" : "false");
-  });
+  Hook(wall.availabilityChanged,
+       [](MediationHelper&, bool available) { Debug("offerwall availability", available ? "true" : "false"); });
   Hook(wall.opened, [](MediationHelper&) { Debug("offerwall opened"); });
   Hook(wall.showFailed, [](MediationHelper&, const Error& e) { Debug("offerwall show failed", Text(e)); });
   Hook(wall.credited, [](MediationHelper&, int credits, int total) {

@@ -106,9 +106,7 @@ bool AnalyticsHelper::IsConnected() {
          r == platform::NetworkReachability::ReachableViaLocalArea;
 }
 
-bool AnalyticsHelper::Ready() {
-  return Instance() && DependencyStatus() == sdk::DependencyStatus::Available;
-}
+bool AnalyticsHelper::Ready() { return Instance() && DependencyStatus() == sdk::DependencyStatus::Available; }
 
 void AnalyticsHelper::Awake() {
   if (!ClaimInstance()) return;
@@ -244,9 +242,8 @@ void AnalyticsHelper::LogLevelUp(const std::string& character, const std::string
   if (!Ready() || character.empty() || level.empty()) return;
   try {
     SetUser("Level", level);
-    Service().LogEvent(sdk::analytics_names::kEventLevelUp,
-                       {{sdk::analytics_names::kParameterCharacter, character},
-                        {sdk::analytics_names::kParameterLevel, level}});
+    Service().LogEvent(sdk::analytics_names::kEventLevelUp, {{sdk::analytics_names::kParameterCharacter, character},
+                                                             {sdk::analytics_names::kParameterLevel, level}});
   } catch (const std::exception& e) {
     Log::Error("analytics: LogLevelUp failed: ", e.what());
   }
@@ -255,9 +252,9 @@ void AnalyticsHelper::LogLevelUp(const std::string& character, const std::string
 void AnalyticsHelper::LogEarnVirtualCurrency(int value, const std::string& name) {
   if (!Ready()) return;
   try {
-    Service().LogEvent(sdk::analytics_names::kEventEarnVirtualCurrency,
-                       {{sdk::analytics_names::kParameterValue, value},
-                        {sdk::analytics_names::kParameterVirtualCurrencyName, name}});
+    Service().LogEvent(
+        sdk::analytics_names::kEventEarnVirtualCurrency,
+        {{sdk::analytics_names::kParameterValue, value}, {sdk::analytics_names::kParameterVirtualCurrencyName, name}});
   } catch (const std::exception& e) {
     Log::Error("analytics: LogEarnVirtualCurrency failed: ", e.what());
   }
@@ -266,9 +263,9 @@ void AnalyticsHelper::LogEarnVirtualCurrency(int value, const std::string& name)
 void AnalyticsHelper::LogSpendVirtualCurrency(int value, const std::string& name) {
   if (!Ready()) return;
   try {
-    Service().LogEvent(sdk::analytics_names::kEventSpendVirtualCurrency,
-                       {{sdk::analytics_names::kParameterValue, value},
-                        {sdk::analytics_names::kParameterVirtualCurrencyName, name}});
+    Service().LogEvent(
+        sdk::analytics_names::kEventSpendVirtualCurrency,
+        {{sdk::analytics_names::kParameterValue, value}, {sdk::analytics_names::kParameterVirtualCurrencyName, name}});
   } catch (const std::exception& e) {
     Log::Error("analytics: LogSpendVirtualCurrency failed: ", e.what());
   }

@@ -104,9 +104,7 @@ void RemoteConfigControl::FetchComplete(sdk::FetchTaskState fetchTask) {
       else if (info.failureReason == sdk::FetchInfo::FailureReason::Error)
         Log::Info("Fetch failed for unknown reason");
       break;
-    case sdk::FetchInfo::Status::Pending:
-      Log::Info("Latest Fetch call still pending.");
-      break;
+    case sdk::FetchInfo::Status::Pending: Log::Info("Latest Fetch call still pending."); break;
   }
 }
 

@@ -56,10 +56,14 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
       return true;
     };
     long long n = 0;
-    if (arg == "--version") o.version = true;
-    else if (arg == "--help" || arg == "-h") o.help = true;
-    else if (arg == "--headless") o.headless = true;
-    else if (arg == "--autoplay") o.autoplay = true;
+    if (arg == "--version")
+      o.version = true;
+    else if (arg == "--help" || arg == "-h")
+      o.help = true;
+    else if (arg == "--headless")
+      o.headless = true;
+    else if (arg == "--autoplay")
+      o.autoplay = true;
     else if (arg == "--frames") {
       if (!number(n)) return parsed;
       o.frames = static_cast<int>(n);

@@ -10,11 +10,11 @@ struct AppOptions {
   bool help = false;
   bool headless = false;
   bool autoplay = false;
-  int frames = -1;        // headless: run this many frames and stop
-  std::string dataDir;    // empty: the platform's preference folder
+  int frames = -1;      // headless: run this many frames and stop
+  std::string dataDir;  // empty: the platform's preference folder
   std::string settingsFile;
   std::string scriptFile;
-  std::string scene;      // start scene; empty: the game's own
+  std::string scene;  // start scene; empty: the game's own
   std::optional<unsigned> seed;
   std::optional<int> classicLevel;  // --classic LEVEL: open the classic mode at this level
   bool classicDrink = false;        // --drink: a drink level rather than a play level

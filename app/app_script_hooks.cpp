@@ -1,10 +1,10 @@
 #include "app/app_script_hooks.h"
 
-#include <signal.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+#include <signal.h>
 
 #include "app/desktop_help.h"
 #include "app/game_app.h"

@@ -45,7 +45,8 @@ std::string Format(const char* format, auto... values) {
 
 std::string AutoplaySummary(const AutoplayRun& run, const Json& dump, const FrameTimeRecorder::Figures& frames) {
   int records = 0;
-  if (const Json* cups = Find(dump, {"prefs", "cupIndex"}); cups && cups->is_number_integer()) records = cups->get<int>();
+  if (const Json* cups = Find(dump, {"prefs", "cupIndex"}); cups && cups->is_number_integer())
+    records = cups->get<int>();
   size_t impressions = 0;
   if (const Json* events = Find(dump, {"analytics", "events"}); events && events->is_array())
     for (const Json& e : *events)
@@ -57,9 +58,10 @@ std::string AutoplaySummary(const AutoplayRun& run, const Json& dump, const Fram
   out += Format("  saved: %d cup records, %zu pictures\n", records, Files(dump, "avatar_", ".png"));
   out += Format("  sent: %zu analytics events (%zu ad impressions), %zu attribution events\n",
                 ListSize(dump, {"analytics", "events"}), impressions, ListSize(dump, {"attribution", "events"}));
-  out += Format("  frames: %zu in %.0f s of game time, %.1f s of work; frame time median %.2f ms, "
-                "99th percentile %.2f ms, slowest %.1f ms\n",
-                frames.frames, gameSeconds, frames.totalSeconds, frames.medianMs, frames.p99Ms, frames.worstMs);
+  out += Format(
+      "  frames: %zu in %.0f s of game time, %.1f s of work; frame time median %.2f ms, "
+      "99th percentile %.2f ms, slowest %.1f ms\n",
+      frames.frames, gameSeconds, frames.totalSeconds, frames.medianMs, frames.p99Ms, frames.worstMs);
   out += Format("  screenshots: %zu in %s\n", Files(dump, "", ".png") - Files(dump, "avatar_", ".png"),
                 run.outputFolder.c_str());
   return out;

@@ -52,7 +52,8 @@ struct Section {
 std::vector<Section> Sections(bool motionAlternative) {
   // Holding one arrow drinks the whole cup (the tilt stops where it still
   // pours); the others only fine-tune it.
-  Section tilt{"Tip the cup to drink", kit::palette::kPink,
+  Section tilt{"Tip the cup to drink",
+               kit::palette::kPink,
                {{"\u2190 \u2192", "Hold to drink"},
                 {"\u2193", "Tip it further"},
                 {"\u2191", "Tip it back"},
@@ -62,8 +63,8 @@ std::vector<Section> Sections(bool motionAlternative) {
     tilt.rows.push_back({"Drag", "Drag an empty spot to tip"});
     shake.rows.push_back({"Double-click", "An empty spot shakes too"});
   }
-  Section other{"And also", kit::palette::kLilac,
-                {{"F9", "Go offline, or back online"}, {"F1", "Open or close this help"}}};
+  Section other{
+      "And also", kit::palette::kLilac, {{"F9", "Go offline, or back online"}, {"F1", "Open or close this help"}}};
   return {tilt, shake, other};
 }
 
@@ -76,7 +77,7 @@ float CardHeight(const std::vector<Section>& sections) {
 void AddRow(GameObject* card, float top, const Row& row, Color color) {
   const float chipX = -kCardWidth / 2 + kMargin + kChipWidth / 2;
   ui::Image* chip = kit::Panel("Key", card, kit::kTop, {chipX, top - kRowHeight / 2}, {kChipWidth, 80}, color,
-                           {color.r * 0.86f, color.g * 0.86f, color.b * 0.86f, 1}, 40);
+                               {color.r * 0.86f, color.g * 0.86f, color.b * 0.86f, 1}, 40);
   chip->RaycastTarget(false);
   // The arrows are thin glyphs; they get a larger size to read as well as the words.
   const bool arrows = row.keys.find("\u2190") != std::string::npos || row.keys.find("\u2191") != std::string::npos ||
@@ -106,7 +107,7 @@ DesktopHelp& DesktopHelp::Add() {
 
   // The hint: a small pill that never takes a press.
   ui::Image* pill = kit::Panel("HelpHint", canvas, kit::kTop, {0, -110}, {520, 92}, {0.30f, 0.22f, 0.36f, 0.9f},
-                           {0.24f, 0.17f, 0.30f, 0.9f}, 48);
+                               {0.24f, 0.17f, 0.30f, 0.9f}, 48);
   pill->RaycastTarget(false);
   kit::Text("HelpHintText", pill->Owner(), kit::kFill, {0, 0}, {-40, 0}, "Press F1 for help", 42, kit::palette::kWhite,
             true);

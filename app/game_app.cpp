@@ -1,18 +1,17 @@
 #include "app/game_app.h"
 
-#include "app/app_script_hooks.h"
-#include "app/autoplay_summary.h"
-#include "app/frame_time_recorder.h"
-
-#include <SDL.h>
-
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 
+#include <SDL.h>
+
+#include "app/app_script_hooks.h"
+#include "app/autoplay_summary.h"
 #include "app/desktop_help.h"
 #include "app/desktop_play_area.h"
+#include "app/frame_time_recorder.h"
 #include "app/game_script_host.h"
 #include "app/pointer_bridge.h"
 #include "app/process_dump.h"
@@ -102,9 +101,8 @@ void GameApp::Start() {
       engine, options_.headless ? platform::AudioMode::Silent : platform::AudioMode::Device));
   content::RegisterAudioClips(*audio);
   installDevices_(engine);
-  Util::SetReachabilityProvider([] {
-    return platform::NetworkStatus::Current() != platform::NetworkReachability::NotReachable;
-  });
+  Util::SetReachabilityProvider(
+      [] { return platform::NetworkStatus::Current() != platform::NetworkReachability::NotReachable; });
 
   content::RegisterGameContent(engine, options_.headless);
   DesktopHelp::Add();
@@ -132,11 +130,11 @@ void GameApp::UpdateScreenMetrics() {
   const platform::SurfaceSize window = device->WindowSize(), pixels = device->DrawableSize();
   if (window.width <= 0 || window.height <= 0 || pixels.width <= 0 || pixels.height <= 0) return;
   // A window keeps the game portrait between bars; headless, the surface is the screen.
-  const platform::RenderSystem::PixelArea area = device->IsHeadless() ? platform::RenderSystem::PixelArea{}
-                                                                       : PortraitPlayArea(pixels);
+  const platform::RenderSystem::PixelArea area =
+      device->IsHeadless() ? platform::RenderSystem::PixelArea{} : PortraitPlayArea(pixels);
   render->PlayArea(area);
-  input->SetScreenMetrics({window.width, window.height, pixels.width, pixels.height, area.x, area.y, area.width,
-                           area.height});
+  input->SetScreenMetrics(
+      {window.width, window.height, pixels.width, pixels.height, area.x, area.y, area.width, area.height});
 }
 
 void GameApp::PumpWindowEvents() {
@@ -183,8 +181,10 @@ int GameApp::RunScript(const std::string& text, const std::string& origin) {
   AddAppScriptHooks(*this, host, dump, runner);
   FrameTimeRecorder* frames = autoplay ? engine_->AddSystem(std::make_unique<FrameTimeRecorder>()) : nullptr;
   int code = autoplay ? runner.RunText(text) : runner.RunFile(origin);
-  if (StopSignal() != 0) code = StoppedExitCode();  // the script did not run to its end
-  else if (code != 0) std::fprintf(stderr, "%s\n", runner.LastMessage().c_str());
+  if (StopSignal() != 0)
+    code = StoppedExitCode();  // the script did not run to its end
+  else if (code != 0)
+    std::fprintf(stderr, "%s\n", runner.LastMessage().c_str());
   if (frames) {
     engine_->Files().Drain();  // the last pictures land before they are counted
     const std::string summary =

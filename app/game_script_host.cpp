@@ -19,8 +19,8 @@ constexpr int kScriptPointer = 90;
 bool Matches(const platform::GameObject& o, const std::string& name) {
   if (name.find('/') == std::string::npos) return o.Name() == name;
   const std::string path = o.Path();
-  return path == name || (path.size() > name.size() && path.compare(path.size() - name.size() - 1, std::string::npos,
-                                                                    "/" + name) == 0);
+  return path == name ||
+         (path.size() > name.size() && path.compare(path.size() - name.size() - 1, std::string::npos, "/" + name) == 0);
 }
 
 void Collect(platform::GameObject& o, const std::string& name, std::vector<platform::GameObject*>& out) {
@@ -35,9 +35,8 @@ void GameScriptHost::AdvanceFrame() { app_.AdvanceFrame(); }
 
 platform::GameObject* GameScriptHost::FindControl(const std::string& name, std::string& why) const {
   std::vector<platform::GameObject*> found;
-  app_.Engine().ForEachRoot([&](const platform::GameObject& root) {
-    Collect(const_cast<platform::GameObject&>(root), name, found);
-  });
+  app_.Engine().ForEachRoot(
+      [&](const platform::GameObject& root) { Collect(const_cast<platform::GameObject&>(root), name, found); });
   if (found.empty()) {
     why = "no active object named '" + name + "'";
     return nullptr;

@@ -1,8 +1,8 @@
 #include "app/process_dump.h"
 
 #include <cctype>
-#include <cstddef>
 #include <charconv>
+#include <cstddef>
 #include <fstream>
 #include <sstream>
 #include <string>

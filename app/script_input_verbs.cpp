@@ -63,7 +63,9 @@ void AddScriptInputVerbs(platform::script::ScriptRunner& runner, platform::scrip
       [&host](const platform::script::Command& c) -> std::string {
         platform::Input* input = platform::Input::Find();
         if (!input) return "the game has no input to drag on";
-        auto number = [&](size_t i) { return ReadNumber(c.args[i], i < 4 ? kScreenPixels : platform::script::kSeconds).value_or(0); };
+        auto number = [&](size_t i) {
+          return ReadNumber(c.args[i], i < 4 ? kScreenPixels : platform::script::kSeconds).value_or(0);
+        };
         const platform::Vec2 from = ToInput(number(0), number(1)), to = ToInput(number(2), number(3));
         const double seconds = number(4);
         const double rate = platform::Engine::Current().GetTime().TargetFrameRate();

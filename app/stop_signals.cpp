@@ -1,8 +1,8 @@
 #include "app/stop_signals.h"
 
-#include <SDL.h>
-
 #include <csignal>
+
+#include <SDL.h>
 
 namespace app {
 namespace {

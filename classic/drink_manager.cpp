@@ -24,8 +24,8 @@ void DrinkManager::SetUpDrink() {
   level = manager->GetDataLevelDrink();
   GlassManager* glasses = GlassManager::Instance();
   const float scale = glasses ? glasses->scale : 1;
-  platform::Log::Info("classic: glass scale ", scale, ", pour ", level.timeWater, " s, scaled ", scale * level.timeWater,
-                      " s");
+  platform::Log::Info("classic: glass scale ", scale, ", pour ", level.timeWater, " s, scaled ",
+                      scale * level.timeWater, " s");
   const float t = scale * level.timeWater;
   timeSpawnWater = scale == 1 ? t : t - kScaledPourTrim;
   optionId = level.items;

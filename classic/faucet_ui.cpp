@@ -3,7 +3,10 @@
 #include "platform/core/game_object.h"
 
 void FaucetUI::InitFaucet(int index) {
-  platform::GameObject* group = index == 1 ? faucet_1.Get() : index == 2 ? faucet_2.Get() : index == 3 ? faucet_3.Get() : nullptr;
+  platform::GameObject* group = index == 1   ? faucet_1.Get()
+                                : index == 2 ? faucet_2.Get()
+                                : index == 3 ? faucet_3.Get()
+                                             : nullptr;
   if (group) group->SetActive(true);
 }
 

@@ -31,9 +31,12 @@ Hsv HsvColor::FromRgb(platform::Color c) {
   out.s = maxC > 0 ? delta / maxC : 0;
   if (delta <= 0) return out;
   float h;
-  if (maxC == c.r) h = (c.g - c.b) / delta;
-  else if (maxC == c.g) h = 2 + (c.b - c.r) / delta;
-  else h = 4 + (c.r - c.g) / delta;
+  if (maxC == c.r)
+    h = (c.g - c.b) / delta;
+  else if (maxC == c.g)
+    h = 2 + (c.b - c.r) / delta;
+  else
+    h = 4 + (c.r - c.g) / delta;
   h /= 6;
   out.h = h < 0 ? h + 1 : h;
   return out;

@@ -8,9 +8,9 @@
 struct LevelDrink {
   int level = 0;
   float timeWater = 0;
-  int idCoc = 0;                              // glass index
+  int idCoc = 0;                             // glass index
   std::vector<platform::Color> faucetColor;  // one per tap, 1 to 3
-  std::vector<int> items;                     // 1-based component numbers
+  std::vector<int> items;                    // 1-based component numbers
 
   template <class V>
   void Fields(V& v) {

@@ -78,8 +78,7 @@ UIManager* Manager::Ui() const {
 }
 
 platform::DropSpawner* Manager::Spawner(int i) const {
-  return i >= 0 && static_cast<size_t>(i) < waterSpawner.size() ? waterSpawner[static_cast<size_t>(i)].Get()
-                                                                 : nullptr;
+  return i >= 0 && static_cast<size_t>(i) < waterSpawner.size() ? waterSpawner[static_cast<size_t>(i)].Get() : nullptr;
 }
 
 void Manager::InstallLiquidHooks() {
@@ -162,7 +161,8 @@ void Manager::SetFirstData() {
 
 void Manager::LoadUnlocks() {
   platform::KeyValueStore& store = Store();
-  for (int i = 0; i < kComponentCount; ++i) componentUnlock[i] = store.GetInt(kComponentUnlockKey + std::to_string(i), 0);
+  for (int i = 0; i < kComponentCount; ++i)
+    componentUnlock[i] = store.GetInt(kComponentUnlockKey + std::to_string(i), 0);
   for (int j = 0; j < kGlassCount; ++j) glassUnlock[j] = store.GetInt(kGlassUnlockKey + std::to_string(j), 0);
 }
 
@@ -221,14 +221,16 @@ void Manager::SpawnComponent(int index) {
     platform::Log::Warn("classic: no component ", index, " among ", componentList.size());
     return;
   }
-  if (AudioManager* audio = AudioManager::Instance()) index == 0 ? audio->PlayClickIceSound() : audio->PlayToppingSound();
+  if (AudioManager* audio = AudioManager::Instance())
+    index == 0 ? audio->PlayClickIceSound() : audio->PlayToppingSound();
   platform::Engine& engine = platform::Engine::Current();
   platform::Template* source = engine.GetResources().Load(componentList[static_cast<size_t>(index)]);
   if (!source) return;
   platform::Vec3 at = itemSpawnPos ? itemSpawnPos->GetTransform().Position() : platform::Vec3{};
   at.x += Scrips::V2::GameRandom::Range(-kSpawnSpread, kSpawnSpread);
   at.z = 0;
-  if (platform::GameObject* piece = engine.GetResources().Instantiate(*source, at, 0)) componentOptions.emplace_back(piece);
+  if (platform::GameObject* piece = engine.GetResources().Instantiate(*source, at, 0))
+    componentOptions.emplace_back(piece);
 }
 
 void Manager::RemoveOptions(platform::GameObject* go) {
@@ -257,8 +259,10 @@ void Manager::UnlockComponent(int i) { Store().SetInt(kComponentUnlockKey + std:
 void Manager::UnlockGlass(int j) { Store().SetInt(kGlassUnlockKey + std::to_string(j), 1); }
 
 void Manager::UnlockItems(int _class, int _index) {
-  if (_class == 1) UnlockGlass(_index);
-  else if (_class == 0) UnlockComponent(_index);
+  if (_class == 1)
+    UnlockGlass(_index);
+  else if (_class == 0)
+    UnlockComponent(_index);
   LoadUnlocks();
   if (UIManager* ui = Ui()) {
     ui->LoadGlass();

@@ -57,7 +57,8 @@ void OptionsUI::OnOptionPressed(int index) {
     return;
   }
   // Fractions of hours and minutes count here.
-  const double lockSeconds = static_cast<double>(entry->duration.x) * 3600 + static_cast<double>(entry->duration.y) * 60;
+  const double lockSeconds =
+      static_cast<double>(entry->duration.x) * 3600 + static_cast<double>(entry->duration.y) * 60;
   const int64_t elapsed =
       platform::Engine::Current().Clock().Now().ToSerialSeconds() - ui->FirstOpenTimeKey.ToSerialSeconds();
   const double remaining = lockSeconds - static_cast<double>(elapsed);

@@ -118,9 +118,13 @@ void UIManager::SlideList(platform::GameObject* list, float x, bool hideAfter) {
   });
 }
 
-void UIManager::ToggleComponentList() { ToggleList(ObjectOf(optionsUI.Get()), kComponentListHiddenX, &UIManager::isShowOptions, &UIManager::LoadComponent); }
+void UIManager::ToggleComponentList() {
+  ToggleList(ObjectOf(optionsUI.Get()), kComponentListHiddenX, &UIManager::isShowOptions, &UIManager::LoadComponent);
+}
 
-void UIManager::ToggleGlassList() { ToggleList(ObjectOf(cocsUI.Get()), kGlassListHiddenX, &UIManager::isShowGlass, &UIManager::LoadGlass); }
+void UIManager::ToggleGlassList() {
+  ToggleList(ObjectOf(cocsUI.Get()), kGlassListHiddenX, &UIManager::isShowGlass, &UIManager::LoadGlass);
+}
 
 // Both lists slide the same way: out to `hiddenX` and then hidden, or shown
 // and slid back in and filled by `load`; `shown` tells whether it is open.
@@ -299,7 +303,8 @@ void UIManager::ShowGlass(int index) {
   manager->glassCurrentIndex = index;
   manager->currentComponent = index;
   manager->currentClass = 1;
-  const bool unlocked = index >= 0 && index < Manager::kGlassCount && manager->glassUnlock[static_cast<size_t>(index)] == 1;
+  const bool unlocked =
+      index >= 0 && index < Manager::kGlassCount && manager->glassUnlock[static_cast<size_t>(index)] == 1;
   platform::Handle<UIManager> self(this);
   if (unlocked) {
     auto choose = [self, index] {

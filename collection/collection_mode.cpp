@@ -56,7 +56,9 @@ void CollectionMode::Refresh() {
   std::vector<std::string> names = SaveData::Instance().LoadAvatarInfoCups().value_or(std::vector<std::string>{});
   const std::vector<std::string> shown = listAvatar.value_or(std::vector<std::string>{});
   const bool stillMatches =
-      names.size() >= listed_ && std::equal(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(std::min(listed_, shown.size())), names.begin());
+      names.size() >= listed_ &&
+      std::equal(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(std::min(listed_, shown.size())),
+                 names.begin());
   if (!stillMatches) {
     platform::Log::Info("collection: the saved cups changed; listing them again");
     ClearEntries();

@@ -39,7 +39,8 @@ void PictureQueue::Ask(size_t index) {
   const std::string& name = names_[index];
   platform::DataFolder& files = platform::Engine::Current().Files();
   if (!platform::DataFolder::IsSafeName(name)) {
-    if (!name.empty()) platform::Log::Warn("collection: refusing picture name '", name, "' (not a file of the data folder)");
+    if (!name.empty())
+      platform::Log::Warn("collection: refusing picture name '", name, "' (not a file of the data folder)");
     slot->done = true;
     return;
   }
@@ -61,7 +62,9 @@ void PictureQueue::Ask(size_t index) {
 
 platform::Image PictureQueue::Cut(const platform::Image& source, platform::Rect crop) {
   if (!source.Valid() || crop.width <= 0 || crop.height <= 0) return source;
-  auto at = [](float share, int size) { return std::clamp(static_cast<int>(share * static_cast<float>(size)), 0, size); };
+  auto at = [](float share, int size) {
+    return std::clamp(static_cast<int>(share * static_cast<float>(size)), 0, size);
+  };
   const int x0 = at(crop.x, source.width), x1 = at(crop.x + crop.width, source.width);
   const int y0 = at(crop.y, source.height), y1 = at(crop.y + crop.height, source.height);
   if (x1 <= x0 || y1 <= y0) return source;

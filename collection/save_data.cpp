@@ -45,9 +45,7 @@ platform::KeyValueStore& Store() { return platform::Engine::Current().Store(); }
 
 std::string RecordKey(int n) { return std::string(kRecordPrefix) + std::to_string(n); }
 std::string AvatarKey(int n) { return std::string(kAvatarPrefix) + std::to_string(n); }
-std::string AvatarName(int n) {
-  return std::string(kPicturePrefix) + std::to_string(n) + std::string(kPictureSuffix);
-}
+std::string AvatarName(int n) { return std::string(kPicturePrefix) + std::to_string(n) + std::string(kPictureSuffix); }
 
 // The number in `text` when it is nothing but decimal digits below kMaxNumber.
 std::optional<int> PlainNumber(std::string_view text) {
@@ -133,8 +131,7 @@ std::optional<int> NextPictureNumber(const platform::DataFolder& files) {
     return std::nullopt;
   }
   platform::Log::Warn("cup record: the stored picture number ",
-                      next ? "names a picture that exists" : "is missing or not a number", "; numbering from ",
-                      after);
+                      next ? "names a picture that exists" : "is missing or not a number", "; numbering from ", after);
   return after;
 }
 
@@ -337,20 +334,23 @@ void SaveData::WritePicture(const std::string& name, platform::Image picture, pl
   // Encoding takes tens of milliseconds, so it runs on the folder's worker;
   // the new file replaces any old one in a single rename, so a crash leaves
   // either the old picture or the whole new one.
-  files.WriteAsync(name, [picture = std::move(picture)] {
-    // The file is RGB whatever the picture's channels: the target's alpha
-    // is whatever the blending left, not the cup's outline.
-    return platform::EncodePng(picture, platform::PngAlpha::Drop);
-  }, [name, keeper](bool ok) {
-    if (!ok) {
-      platform::Log::Error("cup record: cannot write ", name);
-      return;
-    }
-    // The drink may have been left unsaved while its picture was written.
-    const SaveData* live = keeper.Get();
-    if ((!live || live->infoCup.avatar != name) && !NamedPictures().count(name))
-      RemoveUnnamedPicture(platform::Engine::Current().Files(), name);
-  });
+  files.WriteAsync(
+      name,
+      [picture = std::move(picture)] {
+        // The file is RGB whatever the picture's channels: the target's alpha
+        // is whatever the blending left, not the cup's outline.
+        return platform::EncodePng(picture, platform::PngAlpha::Drop);
+      },
+      [name, keeper](bool ok) {
+        if (!ok) {
+          platform::Log::Error("cup record: cannot write ", name);
+          return;
+        }
+        // The drink may have been left unsaved while its picture was written.
+        const SaveData* live = keeper.Get();
+        if ((!live || live->infoCup.avatar != name) && !NamedPictures().count(name))
+          RemoveUnnamedPicture(platform::Engine::Current().Files(), name);
+      });
 }
 
 void SaveData::SaveToppingsInGame(bool isSave) {
@@ -376,7 +376,8 @@ void SaveData::SaveToppingsInGame(bool isSave) {
     // The piece's template: the recorded path whose name the piece carries.
     const auto it = std::find_if(infoCup.listToppings.begin(), infoCup.listToppings.end(),
                                  [&](const std::string& path) { return NameOfPath(path) == piece->Name(); });
-    platform::Template* source = it != infoCup.listToppings.end() ? PrefabManager::Instance().SpawnCollection(*it) : nullptr;
+    platform::Template* source =
+        it != infoCup.listToppings.end() ? PrefabManager::Instance().SpawnCollection(*it) : nullptr;
     if (source)
       listToppings.push_back(source);
     else
@@ -440,14 +441,14 @@ void SaveData::GetToppings(platform::GameObject* transSpawn) {
   if (drink) ReturnToppingsToPool(drink->TransToppingDrop());
   if (CollectionMode::Instance().IsCollection() && listToppings.empty()) {
     for (const std::string& entry : infoCup.listToppings) {
-      if (platform::Template* source = PrefabManager::Instance().SpawnCollection(entry))
-        listToppings.push_back(source);
+      if (platform::Template* source = PrefabManager::Instance().SpawnCollection(entry)) listToppings.push_back(source);
     }
   }
   // The re-drop belongs to the drink-making scene; a detached keeper cannot
   // run routines of its own.
   platform::Component* runner = drink ? &drink->ScreenComponent() : this;
-  runner->StartRoutine(DelaySpawnTopping(platform::Handle<SaveData>(this), platform::Handle<platform::GameObject>(transSpawn)));
+  runner->StartRoutine(
+      DelaySpawnTopping(platform::Handle<SaveData>(this), platform::Handle<platform::GameObject>(transSpawn)));
 }
 
 platform::Routine SaveData::DelaySpawnTopping(platform::Handle<SaveData> self,

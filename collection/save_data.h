@@ -129,7 +129,8 @@ class SaveData : public Scrips::GameManagement::SingletonDonDestroy<SaveData> {
   void CapturePictureLater(std::function<void(platform::Image)> done);
   static void WritePicture(const std::string& name, platform::Image picture, platform::Handle<SaveData> keeper);
   void ForgetUnsavedPicture(const std::string& name);
-  static platform::Routine DelaySpawnTopping(platform::Handle<SaveData> self, platform::Handle<platform::GameObject> trans);
+  static platform::Routine DelaySpawnTopping(platform::Handle<SaveData> self,
+                                             platform::Handle<platform::GameObject> trans);
 };
 
 }  // namespace Scrips::V2

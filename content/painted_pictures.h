@@ -32,14 +32,14 @@ namespace platform {
 class DataFolder;
 class Engine;
 class SpriteRegistry;
-}
+}  // namespace platform
 
 namespace content {
 
 struct PaintedPicture {
   platform::Image image;
-  float ppu = 100;                          // pixels per world unit
-  platform::Vec2 pivot{0.5f, 0.5f};         // share of the picture, from the bottom left
+  float ppu = 100;                   // pixels per world unit
+  platform::Vec2 pivot{0.5f, 0.5f};  // share of the picture, from the bottom left
 };
 
 using PaintedPictures = std::map<std::string, PaintedPicture>;
@@ -48,8 +48,8 @@ using PictureJobs = std::vector<std::pair<std::string, std::function<PaintedPict
 // Where a set of pictures is kept between launches; no folder paints every time.
 struct PictureKeeping {
   platform::DataFolder* folder = nullptr;
-  std::string set;                          // a plain word: part of the file name
-  std::string key;                          // empty: this build's key
+  std::string set;  // a plain word: part of the file name
+  std::string key;  // empty: this build's key
 };
 // The engine's data folder (none without an engine).
 PictureKeeping KeptIn(platform::Engine* engine, std::string set);

@@ -1,9 +1,9 @@
 #include "content/picture_cache.h"
 
-#include <zlib.h>
-
 #include <cstring>
 #include <limits>
+
+#include <zlib.h>
 
 #include "content/painted_art_key.h"
 

@@ -1,8 +1,7 @@
 #include "content/screen_dump.h"
 
-#include <memory>
-
 #include <algorithm>
+#include <memory>
 
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
@@ -46,10 +45,11 @@ void AddScreenDump(platform::script::StateDump& dump) {
   });
   dump.AddObjectFields([]() -> platform::script::StateDump::ObjectFiller {
     auto* ui = platform::ui::UiEventSystem::Find();
-    if (!ui) return [](const platform::GameObject& o, Json& entry) {
-      entry["rect"] = WorldRect(o);
-      entry["pressable"] = false;
-    };
+    if (!ui)
+      return [](const platform::GameObject& o, Json& entry) {
+        entry["rect"] = WorldRect(o);
+        entry["pressable"] = false;
+      };
     auto report = std::make_shared<platform::ui::UiScreenReport>(platform::ui::UiScreenReport::Take(*ui));
     return [report](const platform::GameObject& o, Json& entry) {
       const platform::ui::UiOnScreen* on = report->Find(o);

@@ -100,12 +100,11 @@ void BuildScreen() {
   GameObject* canvas = kit::Canvas("Canvas", 10);
   GameObject* screen = kit::Rect("Screen", canvas, kit::kFill, {0, 0}, {0, 0})->Owner();
   kit::Text("Title", screen, kit::kTop, {0, -220}, {1000, 160}, "Fizzmug", 140, palette::kInk, true);
-  kit::Text("Subtitle", screen, kit::kTop, {0, -360}, {1000, 90}, "mix · pour · sip", 60,
-            {0.55f, 0.42f, 0.55f, 1});
+  kit::Text("Subtitle", screen, kit::kTop, {0, -360}, {1000, 90}, "mix · pour · sip", 60, {0.55f, 0.42f, 0.55f, 1});
   const Color swatches[] = {palette::kPink, palette::kPeach, palette::kMint, palette::kSky, palette::kLilac};
   for (int i = 0; i < 5; ++i) {
-    kit::Panel("Swatch" + std::to_string(i), screen, kit::kCentre, {-360.f + 180.f * i, 260}, {150, 150},
-               swatches[i], {swatches[i].r * 0.85f, swatches[i].g * 0.85f, swatches[i].b * 0.85f, 1}, 40);
+    kit::Panel("Swatch" + std::to_string(i), screen, kit::kCentre, {-360.f + 180.f * i, 260}, {150, 150}, swatches[i],
+               {swatches[i].r * 0.85f, swatches[i].g * 0.85f, swatches[i].b * 0.85f, 1}, 40);
   }
   kit::GlossyButton("btnPopup", screen, kit::kCentre, {0, -60}, {560, 170}, palette::kPink, "Open popup")
       ->OnClick()

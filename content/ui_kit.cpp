@@ -47,8 +47,8 @@ platform::ui::RectTransform* Rect(const std::string& name, platform::GameObject*
 }
 
 platform::ui::Image* Panel(const std::string& name, platform::GameObject* parent, Anchor anchor,
-                           platform::Vec2 position, platform::Vec2 size, platform::Color top,
-                           platform::Color bottom, float cornerRadius) {
+                           platform::Vec2 position, platform::Vec2 size, platform::Color top, platform::Color bottom,
+                           float cornerRadius) {
   auto* image = Rect(name, parent, anchor, position, size)->Owner()->AddComponent<platform::ui::Image>();
   image->Tint(top);
   image->Gradient(bottom);
@@ -60,9 +60,9 @@ platform::ui::Image* Panel(const std::string& name, platform::GameObject* parent
   return image;
 }
 
-platform::ui::Label* Text(const std::string& name, platform::GameObject* parent, Anchor anchor,
-                          platform::Vec2 position, platform::Vec2 size, const std::string& text, float fontSize,
-                          platform::Color color, bool bold) {
+platform::ui::Label* Text(const std::string& name, platform::GameObject* parent, Anchor anchor, platform::Vec2 position,
+                          platform::Vec2 size, const std::string& text, float fontSize, platform::Color color,
+                          bool bold) {
   auto* label = Rect(name, parent, anchor, position, size)->Owner()->AddComponent<platform::ui::Label>();
   label->Text(text);
   label->FontSize(fontSize);
@@ -95,8 +95,8 @@ platform::ui::Button* GlossyButton(const std::string& name, platform::GameObject
                                    const std::string& caption, float fontSize) {
   const float radius = std::min(size.x, size.y) * 0.45f;
   // A darker rim under the face gives the button its depth.
-  Panel(name + "Shadow", parent, anchor, {position.x, position.y - 10}, size, Darker(color, 0.78f),
-        Darker(color, 0.7f), radius)
+  Panel(name + "Shadow", parent, anchor, {position.x, position.y - 10}, size, Darker(color, 0.78f), Darker(color, 0.7f),
+        radius)
       ->RaycastTarget(false);
   platform::ui::Image* face = Panel(name, parent, anchor, position, size, Lighter(color, 0.25f), color, radius);
   auto* button = face->Owner()->AddComponent<platform::ui::Button>();

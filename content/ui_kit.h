@@ -40,11 +40,11 @@ platform::ui::RectTransform* Rect(const std::string& name, platform::GameObject*
                                   platform::Vec2 position, platform::Vec2 size);
 // A rounded panel with a soft vertical gradient (top colour first).
 platform::ui::Image* Panel(const std::string& name, platform::GameObject* parent, Anchor anchor,
-                           platform::Vec2 position, platform::Vec2 size, platform::Color top,
-                           platform::Color bottom, float cornerRadius);
-platform::ui::Label* Text(const std::string& name, platform::GameObject* parent, Anchor anchor,
-                          platform::Vec2 position, platform::Vec2 size, const std::string& text, float fontSize,
-                          platform::Color color, bool bold = false);
+                           platform::Vec2 position, platform::Vec2 size, platform::Color top, platform::Color bottom,
+                           float cornerRadius);
+platform::ui::Label* Text(const std::string& name, platform::GameObject* parent, Anchor anchor, platform::Vec2 position,
+                          platform::Vec2 size, const std::string& text, float fontSize, platform::Color color,
+                          bool bold = false);
 // Every button of the game answers a press with a short bounce and the
 // click (both through ButtonAnimation, wired as a scene-bound handler so the
 // button's own handlers stay). Gives `button` that feedback once and returns

@@ -19,8 +19,8 @@ void EventDispatcher::OnDestroy() { ClearAllListener(); }
 
 void EventDispatcher::RegisterListener(EventID eventID, EventHandler callback) {
   HandlerList& list = _listeners[eventID];
-  auto grown = list ? std::make_shared<std::vector<EventHandler>>(*list)
-                    : std::make_shared<std::vector<EventHandler>>();
+  auto grown =
+      list ? std::make_shared<std::vector<EventHandler>>(*list) : std::make_shared<std::vector<EventHandler>>();
   grown->push_back(std::move(callback));
   list = std::move(grown);
 }

@@ -26,8 +26,7 @@
 #include "platform/core/component.h"
 
 class EventDispatcher
-    : public Scrips::GameManagement::OneInstance<EventDispatcher,
-                                                 Scrips::GameManagement::InstanceRule::FirstSurvives,
+    : public Scrips::GameManagement::OneInstance<EventDispatcher, Scrips::GameManagement::InstanceRule::FirstSurvives,
                                                  Scrips::GameManagement::WhenNone::OwnInstance> {
  public:
   static EventDispatcher& Instance();

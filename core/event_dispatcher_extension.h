@@ -29,22 +29,22 @@ void PostEvent(const platform::Component& component, EventID eventID, const Even
 // the component is also the handler's owner. Same identity as
 // EventHandler::Of(&component, operation).
 template <class Owner, class C>
-  requires std::derived_from<Owner, C> && std::derived_from<Owner, platform::Component>
+requires std::derived_from<Owner, C> && std::derived_from<Owner, platform::Component>
 void RegisterListener(Owner& component, EventID eventID, void (C::*operation)(const EventParam&)) {
   RegisterListener(component, eventID, EventHandler::Of(&component, operation));
 }
 template <class Owner, class C>
-  requires std::derived_from<Owner, C> && std::derived_from<Owner, platform::Component>
+requires std::derived_from<Owner, C> && std::derived_from<Owner, platform::Component>
 void RegisterListener(Owner& component, EventID eventID, void (C::*operation)()) {
   RegisterListener(component, eventID, EventHandler::Of(&component, operation));
 }
 template <class Owner, class C>
-  requires std::derived_from<Owner, C> && std::derived_from<Owner, platform::Component>
+requires std::derived_from<Owner, C> && std::derived_from<Owner, platform::Component>
 void RemoveListener(Owner& component, EventID eventID, void (C::*operation)(const EventParam&)) {
   RemoveListener(component, eventID, EventHandler::Of(&component, operation));
 }
 template <class Owner, class C>
-  requires std::derived_from<Owner, C> && std::derived_from<Owner, platform::Component>
+requires std::derived_from<Owner, C> && std::derived_from<Owner, platform::Component>
 void RemoveListener(Owner& component, EventID eventID, void (C::*operation)()) {
   RemoveListener(component, eventID, EventHandler::Of(&component, operation));
 }

@@ -28,13 +28,13 @@ class EventHandler {
   using Function = std::function<void(const EventParam&)>;
 
   template <class Owner, class C>
-    requires std::derived_from<Owner, C> && std::derived_from<Owner, platform::Object>
+  requires std::derived_from<Owner, C> && std::derived_from<Owner, platform::Object>
   static EventHandler Of(Owner* owner, void (C::*operation)(const EventParam&)) {
     return Member(owner, operation, &CallWithParam<Owner, C>);
   }
   // For events without a payload.
   template <class Owner, class C>
-    requires std::derived_from<Owner, C> && std::derived_from<Owner, platform::Object>
+  requires std::derived_from<Owner, C> && std::derived_from<Owner, platform::Object>
   static EventHandler Of(Owner* owner, void (C::*operation)()) {
     return Member(owner, operation, &CallWithoutParam<Owner, C>);
   }

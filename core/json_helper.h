@@ -40,14 +40,12 @@ class JsonHelper {
   }
 
   template <class T>
-    requires(!platform::json::IsVector<T>::value && !std::is_pointer_v<T>)
-  static std::string ToJson(const T& obj) {
+  requires(!platform::json::IsVector<T>::value && !std::is_pointer_v<T>) static std::string ToJson(const T& obj) {
     return platform::json::Write(obj);
   }
   // An absent record gives an empty string.
   template <class T>
-    requires(!platform::json::IsVector<T>::value)
-  static std::string ToJson(const T* obj) {
+  requires(!platform::json::IsVector<T>::value) static std::string ToJson(const T* obj) {
     return obj ? platform::json::Write(*obj) : std::string();
   }
 

@@ -42,15 +42,9 @@ enum class WhenNone { ReadsEmpty, MakesDetached, OwnInstance };
 template <class T, InstanceRule rule, WhenNone whenNone = WhenNone::ReadsEmpty>
 class OneInstance : public platform::Component {
  public:
-  static T* Instance()
-    requires(whenNone == WhenNone::ReadsEmpty)
-  {
-    return RegisteredInstance();
-  }
+  static T* Instance() requires(whenNone == WhenNone::ReadsEmpty) { return RegisteredInstance(); }
 
-  static T& Instance()
-    requires(whenNone == WhenNone::MakesDetached)
-  {
+  static T& Instance() requires(whenNone == WhenNone::MakesDetached) {
     static_assert(std::default_initializable<T>, "a detached T needs a default constructor");
     if (T* live = RegisteredInstance()) return *live;
     // At most one detached T is kept: one made earlier is no longer
@@ -62,18 +56,12 @@ class OneInstance : public platform::Component {
   }
 
   // Registers the caller whatever is registered now.
-  void AddInstance()
-    requires(rule == InstanceRule::NewestWins)
-  {
-    RegisterInstance(static_cast<T*>(this));
-  }
+  void AddInstance() requires(rule == InstanceRule::NewestWins) { RegisterInstance(static_cast<T*>(this)); }
 
   void Awake() override { ClaimInstance(); }
 
  protected:
-  OneInstance() {
-    static_assert(std::derived_from<T, OneInstance>, "OneInstance<T, ...> is the base of T");
-  }
+  OneInstance() { static_assert(std::derived_from<T, OneInstance>, "OneInstance<T, ...> is the base of T"); }
 
   // The creation step of the rule; true when this T is the registered one.
   bool ClaimInstance() {

@@ -6,10 +6,10 @@
 namespace {
 
 constexpr std::array<std::string_view, 17> kNames = {
-    "ButtonCup",        "ButtonWater",      "ButtonTopping",      "ButtonSticker",    "GroupButtonWater",
-    "GroupButtonCup",   "GroupButtonIce",   "GroupButtonPearl",   "GroupButtonFruit", "GroupButtonCandy",
-    "GroupButtonSticker", "PopupSetting",   "PopupCollection",    "ButtonCollection", "StarsPopup",
-    "PopupEndGame",     "AdsNative",
+    "ButtonCup",          "ButtonWater",    "ButtonTopping",    "ButtonSticker",    "GroupButtonWater",
+    "GroupButtonCup",     "GroupButtonIce", "GroupButtonPearl", "GroupButtonFruit", "GroupButtonCandy",
+    "GroupButtonSticker", "PopupSetting",   "PopupCollection",  "ButtonCollection", "StarsPopup",
+    "PopupEndGame",       "AdsNative",
 };
 
 }  // namespace

@@ -21,8 +21,8 @@ class Util {
 
   // This run's flags and counters (core/run_state.h): fresh with every
   // engine, never persisted.
-  static bool& FirstOpen();        // true until the first loading screen ends
-  static int& timeLastShowAds();   // timeNow() of the last interstitial
+  static bool& FirstOpen();       // true until the first loading screen ends
+  static int& timeLastShowAds();  // timeNow() of the last interstitial
   static int& CountShowInter();
   static int& CountShowReward();
   static int& CountShowBanner();

@@ -1,7 +1,7 @@
-#include <zlib.h>
-
 #include <cstddef>
 #include <cstdint>
+
+#include <zlib.h>
 
 #include "fuzz/fuzz_entry.h"
 

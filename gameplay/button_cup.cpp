@@ -9,8 +9,8 @@
 #include "gameplay/group_button_cup.h"
 #include "gameplay/water_color.h"
 #include "platform/core/game_object.h"
-#include "platform/ui/graphic.h"  // button.h needs it complete
 #include "platform/ui/button.h"
+#include "platform/ui/graphic.h"  // button.h needs it complete
 #include "platform/ui/image.h"
 #include "shell/guild.h"
 
@@ -23,8 +23,7 @@ void Show(platform::ui::Button* button, bool visible) {
 }  // namespace
 
 void ButtonCup::Start() {
-  if (platform::ui::Button* button = btnCup.Get())
-    button->OnClick().AddListener(*this, [this] { SpawnCup(id); });
+  if (platform::ui::Button* button = btnCup.Get()) button->OnClick().AddListener(*this, [this] { SpawnCup(id); });
   if (platform::ui::Image* image = icon.Get()) image->SetNativeSize();
 }
 
@@ -62,8 +61,7 @@ void ButtonCup::ChooseCup() {
   Show(gamePlay.BtnFinish(), false);
   if (platform::ui::Button* done = gamePlay.BtnDone(); done && !done->Owner()->ActiveSelf()) {
     Show(done, true);
-    if (!PlayerPrefsSave::IsFinishTutorial())
-      Guild::Instance().TurnOnHandAt(*done->Owner());
+    if (!PlayerPrefsSave::IsFinishTutorial()) Guild::Instance().TurnOnHandAt(*done->Owner());
   }
   GroupButtonCup& group = GroupButtonCup::Instance();
   if (!cupObj) {

@@ -8,8 +8,8 @@
 #include "gameplay/game_play.h"
 #include "platform/core/game_object.h"
 #include "platform/device/vibration.h"
-#include "platform/ui/graphic.h"  // button.h needs it complete
 #include "platform/ui/button.h"
+#include "platform/ui/graphic.h"  // button.h needs it complete
 #include "shell/guild.h"
 
 namespace Scrips::V2 {

@@ -4,8 +4,8 @@
 #include "gameplay/game_play.h"
 #include "gameplay/water_color.h"
 #include "platform/core/game_object.h"
-#include "platform/ui/graphic.h"  // button.h needs it complete
 #include "platform/ui/button.h"
+#include "platform/ui/graphic.h"  // button.h needs it complete
 #include "platform/ui/image.h"
 #include "shell/audio_manager.h"
 

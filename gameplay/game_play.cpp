@@ -25,8 +25,8 @@
 #include "platform/render/particle_effect.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/tween/tween.h"
-#include "platform/ui/graphic.h"  // button.h needs it complete
 #include "platform/ui/button.h"
+#include "platform/ui/graphic.h"  // button.h needs it complete
 #include "platform/ui/paged_panel_control.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
@@ -182,7 +182,8 @@ void GamePlay::Start() {
   AfterDelay(kShowDoneDelay, [this] { ShowDoneAfterStart(); });
 
   auto bind = [this](const platform::Handle<platform::ui::Button>& button, void (GamePlay::*handler)()) {
-    if (platform::ui::Button* b = button.Get()) b->OnClick().AddListener(*this, [this, handler] { (this->*handler)(); });
+    if (platform::ui::Button* b = button.Get())
+      b->OnClick().AddListener(*this, [this, handler] { (this->*handler)(); });
   };
   bind(btnDone, &GamePlay::HandleButtonDone);
   bind(btnRemove, &GamePlay::HandleButtonRemove);
@@ -214,8 +215,7 @@ void GamePlay::ShowDoneAfterStart() {
   if (isDonePress) return;
   Show(btnDone, true);
   if (TutorialRunning())
-    if (platform::ui::Button* done = btnDone.Get())
-      Guild::Instance().TurnOnHandAt(*done->Owner());
+    if (platform::ui::Button* done = btnDone.Get()) Guild::Instance().TurnOnHandAt(*done->Owner());
 }
 
 void GamePlay::AddPanel(PrefabID id) {
@@ -258,15 +258,14 @@ void GamePlay::MoveCup(float enValueSize, float endValueTrans, float durationSiz
   platform::GameObject* rig = transGeneralCam.Get();
   if (!rig) return;
   platform::Handle<platform::GameObject> rigHandle(rig);
-  platform::tween::To(
-      [rigHandle] { return rigHandle ? rigHandle->GetTransform().LocalPosition().y : 0.f; },
-      [rigHandle](float y) {
-        if (!rigHandle) return;
-        platform::Vec3 p = rigHandle->GetTransform().LocalPosition();
-        p.y = y;
-        rigHandle->GetTransform().LocalPosition(p);
-      },
-      endValueTrans, durationTrans)
+  platform::tween::To([rigHandle] { return rigHandle ? rigHandle->GetTransform().LocalPosition().y : 0.f; },
+                      [rigHandle](float y) {
+                        if (!rigHandle) return;
+                        platform::Vec3 p = rigHandle->GetTransform().LocalPosition();
+                        p.y = y;
+                        rigHandle->GetTransform().LocalPosition(p);
+                      },
+                      endValueTrans, durationTrans)
       .SetEase(platform::Ease::Linear)
       .SetTarget(rig->Id())
       .OnComplete([callback = std::move(callback)] {
@@ -409,13 +408,12 @@ void GamePlay::AfterFinish() {
   WaterColor::Instance().PileMoveOut([self = platform::Handle<GamePlay>(this)] {
     GamePlay* g = self.Get();
     if (!g) return;
-    g->MoveCup(kFinishedView.size, kFinishedView.height, kFinishedView.sizeSeconds, kFinishedView.moveSeconds,
-               [self] {
-                 GamePlay* moved = self.Get();
-                 if (!moved) return;
-                 moved->TurnOnEffectFirework(true);
-                 if (!moved->_isDrinkAgain) Show(moved->btnDrink, true);
-               });
+    g->MoveCup(kFinishedView.size, kFinishedView.height, kFinishedView.sizeSeconds, kFinishedView.moveSeconds, [self] {
+      GamePlay* moved = self.Get();
+      if (!moved) return;
+      moved->TurnOnEffectFirework(true);
+      if (!moved->_isDrinkAgain) Show(moved->btnDrink, true);
+    });
   });
 }
 
@@ -424,8 +422,7 @@ void GamePlay::HandleButtonDrink() {
     Show(btnDrink, false);
     _isDrinkAgain = true;
   }
-  MoveCup(kDrinkView.size, kDrinkView.height, kDrinkView.sizeSeconds, kDrinkView.moveSeconds,
-          Later(&GamePlay::Refill));
+  MoveCup(kDrinkView.size, kDrinkView.height, kDrinkView.sizeSeconds, kDrinkView.moveSeconds, Later(&GamePlay::Refill));
   PlayerPrefsSave::IsFirstTimePlay(false);
 }
 

@@ -21,8 +21,8 @@ void RegisterWithGlassRegistry(platform::GameObject* cupBody) {
   GlassRegistry* registry = GlassRegistry::Live();
   auto* link = cupBody->GetComponent<BuoyancyCup>();
   if (!registry || !link) {
-    platform::Log::Warn("cups: '", cupBody->Name(), "' not registered (", registry ? "no buoyancy link" : "no glass registry",
-                        ")");
+    platform::Log::Warn("cups: '", cupBody->Name(), "' not registered (",
+                        registry ? "no buoyancy link" : "no glass registry", ")");
     return;
   }
   link->AddToGlass(registry->GlassList(), registry->BuoycancyEffectObj());
@@ -35,23 +35,25 @@ void GroupButtonCup::OnEnable() {
 void GroupButtonCup::Start() {
   platform::Template* source = PrefabManager::Instance().Spawn("GroupButton", PrefabID::ButtonCup);
   const std::vector<ItemPanelEntry> entries = EntriesOf(cups);
-  BuildItemButtons(source, *Owner(), entries, [this, &entries](int i, platform::GameObject& instance, ItemButton& button) {
-    auto* cup = dynamic_cast<ButtonCup*>(&button);
-    if (!cup) return;
-    if (platform::ui::Image* image = cup->icon.Get(); image && !entries[static_cast<size_t>(i)].icon.empty())
-      image->SpriteName(entries[static_cast<size_t>(i)].icon);
-    if (i != 0) return;
-    // The first cup is on screen from the start, locked or not, so a drink
-    // always has a cup even if no cup is ever pressed.
-    SpawnCup(entries[0].name);
-    cup->cupObj = currentCup;
-    if (!PlayerPrefsSave::IsFinishTutorial())
-      if (platform::GameObject* target = instance.Child(0)) StartRoutine(ShowHand(target));
-  });
+  BuildItemButtons(
+      source, *Owner(), entries, [this, &entries](int i, platform::GameObject& instance, ItemButton& button) {
+        auto* cup = dynamic_cast<ButtonCup*>(&button);
+        if (!cup) return;
+        if (platform::ui::Image* image = cup->icon.Get(); image && !entries[static_cast<size_t>(i)].icon.empty())
+          image->SpriteName(entries[static_cast<size_t>(i)].icon);
+        if (i != 0) return;
+        // The first cup is on screen from the start, locked or not, so a drink
+        // always has a cup even if no cup is ever pressed.
+        SpawnCup(entries[0].name);
+        cup->cupObj = currentCup;
+        if (!PlayerPrefsSave::IsFinishTutorial())
+          if (platform::GameObject* target = instance.Child(0)) StartRoutine(ShowHand(target));
+      });
 }
 
 void GroupButtonCup::SpawnCup(const std::string& id) {
-  platform::GameObject* body = PrefabManager::Instance().ButtonSpawn(kCupFolder, id, GamePlay::Instance().TransCupSpawn());
+  platform::GameObject* body =
+      PrefabManager::Instance().ButtonSpawn(kCupFolder, id, GamePlay::Instance().TransCupSpawn());
   if (!body) return;
   if (!currentCup) {
     currentCup = body;

@@ -54,8 +54,7 @@ void GroupButtonWater::OnEnable() {
 void GroupButtonWater::OnDisable() {
   EventDispatcherExtension::RemoveListener(*this, EventID::OnWaterPress, &GroupButtonWater::OnWaterPress);
   if (tutorialRegistered_) {
-    EventDispatcherExtension::RemoveListener(*this, EventID::OnChooseButtonTutorial,
-                                             &GroupButtonWater::OnChooseButton);
+    EventDispatcherExtension::RemoveListener(*this, EventID::OnChooseButtonTutorial, &GroupButtonWater::OnChooseButton);
     tutorialRegistered_ = false;
   }
 }

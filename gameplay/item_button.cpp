@@ -36,8 +36,7 @@ bool ItemButton::PassLock() {
       else
         platform::Log::Warn("items: no message spawner for '", kUnlockAfter, time, "'");
       return false;
-    case Item::LockState::UnLock:
-      return true;
+    case Item::LockState::UnLock: return true;
   }
   return true;
 }

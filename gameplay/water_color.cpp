@@ -19,15 +19,14 @@ namespace {
 
 platform::TweenHandle TweenLocalY(platform::GameObject* object, float y, float seconds) {
   platform::Handle<platform::GameObject> target(object);
-  return platform::tween::To(
-             [target] { return target ? target->GetTransform().LocalPosition().y : 0.f; },
-             [target](float v) {
-               if (!target) return;
-               platform::Vec3 p = target->GetTransform().LocalPosition();
-               p.y = v;
-               target->GetTransform().LocalPosition(p);
-             },
-             y, seconds)
+  return platform::tween::To([target] { return target ? target->GetTransform().LocalPosition().y : 0.f; },
+                             [target](float v) {
+                               if (!target) return;
+                               platform::Vec3 p = target->GetTransform().LocalPosition();
+                               p.y = v;
+                               target->GetTransform().LocalPosition(p);
+                             },
+                             y, seconds)
       .SetEase(platform::Ease::Linear)
       .SetTarget(object->Id());
 }
@@ -78,15 +77,15 @@ platform::Routine WaterColor::PileMoveIn(platform::GameObject* transDrop, platfo
   return MoveIn(platform::Handle<WaterColor>(this), transDrop, transSpawn, setPile);
 }
 
-platform::Routine WaterColor::MoveIn(platform::Handle<WaterColor> self, platform::Handle<platform::GameObject> transDrop,
+platform::Routine WaterColor::MoveIn(platform::Handle<WaterColor> self,
+                                     platform::Handle<platform::GameObject> transDrop,
                                      platform::Handle<platform::GameObject> transSpawn, bool setPile) {
   if (!platform::Camera::Main()) co_return;
   if (self && self->objPile) self->objPile->SetActive(setPile);
   co_await platform::NextFrame{};
   platform::Camera* camera = platform::Camera::Main();
   if (!self || !camera) co_return;
-  const float top =
-      camera->ScreenToWorldPoint({0, static_cast<float>(camera->PixelHeight()), 0}).y;
+  const float top = camera->ScreenToWorldPoint({0, static_cast<float>(camera->PixelHeight()), 0}).y;
   TweenLocalY(self->Owner(), setPile ? top + kPileOffsetVisible : top, kPileMoveInSeconds)
       .OnComplete([transDrop, transSpawn, top] {
         const platform::Vec3 holder{0, top + kHolderOffset, 0};

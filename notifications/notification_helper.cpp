@@ -181,8 +181,8 @@ void NotificationHelper::OnApplicationPause(bool paused) {
   // A failure here must never reach the engine's pause handling.
   try {
     if (paused) {
-      _IdChannelOffline = ScheduleNotification(kWelcomeBackTitle, kWelcomeBackBody,
-                                               Now().AddSeconds(kWelcomeBackDelaySeconds));
+      _IdChannelOffline =
+          ScheduleNotification(kWelcomeBackTitle, kWelcomeBackBody, Now().AddSeconds(kWelcomeBackDelaySeconds));
     } else {
       Notifications().CancelScheduledNotification(_IdChannelOffline);
     }

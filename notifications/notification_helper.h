@@ -59,7 +59,8 @@ class NotificationHelper
   void Schedule_Daily_Reminder();
   // The platform's id of the scheduled notification, or -1 when nothing was
   // scheduled (not initialised, or the time is not in the future).
-  int ScheduleNotification(const std::string& title, const std::string& body, const platform::LocalDateTime& deliveryTime);
+  int ScheduleNotification(const std::string& title, const std::string& body,
+                           const platform::LocalDateTime& deliveryTime);
 
   void Awake() override;
   void Start() override;

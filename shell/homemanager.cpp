@@ -24,9 +24,9 @@
 namespace {
 
 constexpr const char* kCupDemoTemplate = "UIPrefabs/CupDemo";
-constexpr float kAdGateDelay = 1.0f;   // real seconds after the home screen first shows
-constexpr float kRatingDelay = 0.5f;   // real seconds after each visit
-constexpr float kReInitDelay = 0.2f;   // game seconds after a retry
+constexpr float kAdGateDelay = 1.0f;  // real seconds after the home screen first shows
+constexpr float kRatingDelay = 0.5f;  // real seconds after each visit
+constexpr float kReInitDelay = 0.2f;  // game seconds after a retry
 
 platform::KeyValueStore& Store() { return platform::Engine::Current().Store(); }
 
@@ -147,7 +147,8 @@ void Homemanager::Rate() {
 
 void Homemanager::ShowLevelPanel(bool isDrink) {
   PlayerPrefsSave::levelstart(PlayerPrefsSave::levelstart() + 1);
-  if (PlayerPrefsSave::levelstart() <= kMaxLoggedLevel) AnalyticsHelper::LogEvent(AnalyticsHelper::ConvertLogStartLevel());
+  if (PlayerPrefsSave::levelstart() <= kMaxLoggedLevel)
+    AnalyticsHelper::LogEvent(AnalyticsHelper::ConvertLogStartLevel());
   if (GameConfig::IsNoAds() || Store().GetInt(kCheckShowedInterKey, 0) == 0) {
     // The first drink of a launch comes without an interstitial.
     GoToDrink(isDrink);

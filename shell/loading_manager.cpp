@@ -58,7 +58,8 @@ void LoadingManager::OnEnable() {
   if (state_ == LoadingState::Off) state_ = LoadingState::WaitingForPermission;
   EventDispatcher::Instance().RegisterListener(EventID::OnLoadSuccessAOA,
                                                EventHandler::Of(this, &LoadingManager::OnLoadSuccessAOA));
-  EventDispatcher::Instance().RegisterListener(EventID::OnShowGDPR, EventHandler::Of(this, &LoadingManager::OnShowGDPR));
+  EventDispatcher::Instance().RegisterListener(EventID::OnShowGDPR,
+                                               EventHandler::Of(this, &LoadingManager::OnShowGDPR));
 }
 
 void LoadingManager::Start() {
@@ -193,7 +194,8 @@ void LoadingManager::OnDisable() {
     if (!EventDispatcher::HasInstance()) return;
     EventDispatcher::Instance().RemoveListener(EventID::OnLoadSuccessAOA,
                                                EventHandler::Of(this, &LoadingManager::OnLoadSuccessAOA));
-    EventDispatcher::Instance().RemoveListener(EventID::OnShowGDPR, EventHandler::Of(this, &LoadingManager::OnShowGDPR));
+    EventDispatcher::Instance().RemoveListener(EventID::OnShowGDPR,
+                                               EventHandler::Of(this, &LoadingManager::OnShowGDPR));
   });
   if (delayLoadShowAOA.IsActive()) delayLoadShowAOA.Kill();
   FIRSTOPENAPP(false);

@@ -80,8 +80,10 @@ void PhoneCamera::Update() {
   frame.height = webcamTexture_->Height();
   frame.channels = 4;
   frame.pixels = webcamTexture_->Pixels();
-  if (!uploaded_) uploaded_ = platform::Texture::FromImage(std::move(frame));
-  else uploaded_->Update(std::move(frame));
+  if (!uploaded_)
+    uploaded_ = platform::Texture::FromImage(std::move(frame));
+  else
+    uploaded_->Update(std::move(frame));
   if (platform::ui::RawImage* target = cameraBackgroundMaterial.Get()) target->SetTexture(uploaded_);
 }
 

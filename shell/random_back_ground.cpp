@@ -17,8 +17,10 @@ const std::string* PickUniform(const std::vector<std::string>& list) {
 void ShowOnQuad(platform::SpriteRenderer* quad, const std::string& name) {
   auto* sprites = platform::SpriteRegistry::Current();
   if (!quad || !sprites) return;
-  if (auto sprite = sprites->Find(name)) quad->SetSprite(sprite);
-  else platform::Log::Warn("RandomBackGround: no picture named ", name);
+  if (auto sprite = sprites->Find(name))
+    quad->SetSprite(sprite);
+  else
+    platform::Log::Warn("RandomBackGround: no picture named ", name);
 }
 
 }  // namespace
@@ -26,8 +28,10 @@ void ShowOnQuad(platform::SpriteRenderer* quad, const std::string& name) {
 void RandomBackGround::OnEnable() {
   if (!isUseEnable) return;
   if (useMesh) {
-    if (const std::string* pick = PickUniform(backMat)) ShowOnQuad(quad.Get(), *pick);
-    else platform::Log::Warn("RandomBackGround: no backgrounds to pick from");
+    if (const std::string* pick = PickUniform(backMat))
+      ShowOnQuad(quad.Get(), *pick);
+    else
+      platform::Log::Warn("RandomBackGround: no backgrounds to pick from");
   } else if (const std::string* pick = PickUniform(backSp)) {
     if (platform::ui::Image* image = background.Get()) image->SpriteName(*pick);
   } else {

@@ -27,12 +27,8 @@ void ToggleButton::HandleOn() {
       if (AudioManager* audio = AudioManager::Instance()) audio->PlayMusic();
       PlayerPrefsSave::OnMussic(true);
       break;
-    case Type::Sound:
-      PlayerPrefsSave::OnSound(true);
-      break;
-    case Type::Vibrate:
-      PlayerPrefsSave::OnVibration(true);
-      break;
+    case Type::Sound: PlayerPrefsSave::OnSound(true); break;
+    case Type::Vibrate: PlayerPrefsSave::OnVibration(true); break;
   }
 }
 
@@ -43,11 +39,7 @@ void ToggleButton::HandleOff() {
       if (AudioManager* audio = AudioManager::Instance()) audio->StopMusic();
       PlayerPrefsSave::OnMussic(false);
       break;
-    case Type::Sound:
-      PlayerPrefsSave::OnSound(false);
-      break;
-    case Type::Vibrate:
-      PlayerPrefsSave::OnVibration(false);
-      break;
+    case Type::Sound: PlayerPrefsSave::OnSound(false); break;
+    case Type::Vibrate: PlayerPrefsSave::OnVibration(false); break;
   }
 }

@@ -19,8 +19,7 @@ class Label;
 namespace Scrips::V2 {
 
 class UIController
-    : public Scrips::GameManagement::OneInstance<UIController,
-                                                 Scrips::GameManagement::InstanceRule::FirstSurvives,
+    : public Scrips::GameManagement::OneInstance<UIController, Scrips::GameManagement::InstanceRule::FirstSurvives,
                                                  Scrips::GameManagement::WhenNone::MakesDetached> {
  public:
   // The registered controller; a detached one when none is alive.

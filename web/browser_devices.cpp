@@ -3,9 +3,9 @@
 // and the vibration call.
 #include "web/browser_devices.h"
 
-#include <emscripten.h>
-
 #include <memory>
+
+#include <emscripten.h>
 
 #include "platform/core/engine.h"
 #include "platform/device/desktop_android_bridge.h"

@@ -4,9 +4,9 @@
 // reaction to gravity, so upright at rest reads +9.81 on y), so the reading
 // goes the same way as the phone build's accelerometer; shake is read from
 // the same motion by the game, as on a phone.
-#include <emscripten.h>
-
 #include <cmath>
+
+#include <emscripten.h>
 
 #include "platform/input/input.h"
 #include "platform/input/input_event.h"

@@ -36,7 +36,9 @@ void StorageSync::FrameEnd() {
   last_ = now;
   ++requests_;
 #if defined(__EMSCRIPTEN__)
-  EM_ASM({ if (typeof window !== 'undefined' && window.fizzmugSync) window.fizzmugSync(); });
+  EM_ASM({
+    if (typeof window != = 'undefined' && window.fizzmugSync) window.fizzmugSync();
+  });
 #endif
 }
 

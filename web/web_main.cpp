@@ -2,12 +2,12 @@
 // the frame loop, so main sets the loop up and returns; the runtime stays.
 // The page (index.html) mounts the saved data folder and passes the command
 // line before this runs.
-#include <emscripten.h>
-#include <emscripten/threading.h>
-
 #include <cstdio>
 #include <memory>
 #include <string>
+
+#include <emscripten.h>
+#include <emscripten/threading.h>
 
 #include "app/app_options.h"
 #include "app/game_app.h"
@@ -81,23 +81,36 @@ int main(int argc, char** argv) {
   // The page's timing mode plays no game of its own (index.html?heaviest=).
   if (argc >= 3 && std::string(argv[1]) == "--heaviest-frame") {
     const int code = web::TimeHeaviestFrames(argv[2], argc >= 4 ? argv[3] : nullptr);
-    EM_ASM({ if (Module.onScriptFinished) Module.onScriptFinished($0); }, code);
+    EM_ASM(
+        {
+          if (Module.onScriptFinished) Module.onScriptFinished($0);
+        },
+        code);
     return code;
   }
   app::ParsedOptions parsed = app::ParseOptions(argc, argv);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "fizzmug: %s\n", parsed.error.c_str());
     // The page reports it as a script's end would, not by waiting forever.
-    EM_ASM({ if (Module.onScriptFinished) Module.onScriptFinished($0); }, 2);
+    EM_ASM(
+        {
+          if (Module.onScriptFinished) Module.onScriptFinished($0);
+        },
+        2);
     return 2;
   }
   if (const std::string why = content::LoadGameData(); !why.empty()) {
     std::fprintf(stderr, "fizzmug: the game's data cannot be played: %s\n", why.c_str());
-    EM_ASM({ if (Module.onScriptFinished) Module.onScriptFinished($0); }, 3);
+    EM_ASM(
+        {
+          if (Module.onScriptFinished) Module.onScriptFinished($0);
+        },
+        3);
     return 3;
   }
   // Lives as long as the page: the browser calls Frame until the tab closes.
-  static std::unique_ptr<app::GameApp> game = std::make_unique<app::GameApp>(parsed.options, web::InstallBrowserDevices);
+  static std::unique_ptr<app::GameApp> game =
+      std::make_unique<app::GameApp>(parsed.options, web::InstallBrowserDevices);
   g_game = game.get();
 #if defined(__EMSCRIPTEN_PTHREADS__)
   game->Engine().AddSystem(std::make_unique<WorkerCallsPump>());
@@ -107,9 +120,15 @@ int main(int argc, char** argv) {
     // A script plays on the virtual clock in one go (the page waits; tests
     // only), then the page reports how it ended and the game stays on screen.
     const int code = game->Run();
-    EM_ASM({ if (Module.onScriptFinished) Module.onScriptFinished($0); }, code);
+    EM_ASM(
+        {
+          if (Module.onScriptFinished) Module.onScriptFinished($0);
+        },
+        code);
   }
-  EM_ASM({ if (Module.onGameStarted) Module.onGameStarted(); });
+  EM_ASM({
+    if (Module.onGameStarted) Module.onGameStarted();
+  });
   emscripten_set_main_loop_arg(Frame, game.get(), 0, false);
   return 0;
 }

@@ -171,8 +171,7 @@ struct Collection500 : Headless {
     (void)canvas;
     platform::Image picture = platform::Image::Blank(512, 512, 3, 0);
     for (int y = 0; y < 512; ++y)
-      for (int x = 0; x < 512; ++x)
-        picture.SetPixel(x, y, {0.9f - y / 1200.f, 0.6f + x / 2000.f, 0.8f, 1});
+      for (int x = 0; x < 512; ++x) picture.SetPixel(x, y, {0.9f - y / 1200.f, 0.6f + x / 2000.f, 0.8f, 1});
     const std::vector<uint8_t> png = platform::EncodePng(picture);
     SaveData::InfoCup cup;
     cup.nameCup = "CupClassic";

@@ -15,6 +15,8 @@
 #include <memory>
 
 #include "bench/support/bench_tools.h"
+#include "bench/support/phone_screen.h"
+#include "bench/support/physics_step_marks.h"
 #include "content/gameplay/catalogue.h"
 #include "content/gameplay/content.h"
 #include "core/event_dispatcher.h"
@@ -22,8 +24,6 @@
 #include "core/player_prefs_save.h"
 #include "core/prefab_manager.h"
 #include "gameplay/game_play.h"
-#include "bench/support/physics_step_marks.h"
-#include "bench/support/phone_screen.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/system.h"
@@ -74,13 +74,13 @@ struct DrinkingScreen {
     platform::GameObject* tap = bench_support::FindObject(engine, "Water0");
     auto* ui = platform::ui::UiEventSystem::Find();
     if (auto point = tap ? ui->PressPoint(*tap) : std::nullopt) ui->PointerDown(*point);
-    if (platform::GameObject* pile = bench_support::FindObject(engine, "Spout")) spawner = pile->GetComponent<platform::DropSpawner>();
+    if (platform::GameObject* pile = bench_support::FindObject(engine, "Spout"))
+      spawner = pile->GetComponent<platform::DropSpawner>();
     if (!spawner)
       engine.ForEachRoot([&](platform::GameObject& root) {
         if (!spawner) spawner = root.GetComponentInChildren<platform::DropSpawner>();
       });
-    for (int i = 0; i < 60 * 20 && spawner && spawner->LiveDropCount() < spawner->PoolSize(); ++i)
-      engine.RunFrames(1);
+    for (int i = 0; i < 60 * 20 && spawner && spawner->LiveDropCount() < spawner->PoolSize(); ++i) engine.RunFrames(1);
 
     // Twenty pieces of every kind, dropped from the release point.
     const auto& toppings = content::gameplay::AllToppings();

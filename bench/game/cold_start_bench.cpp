@@ -24,11 +24,6 @@
 //                      layout); medians of 20; objects: all objects then alive
 #include <benchmark/benchmark.h>
 
-#include <GLES3/gl3.h>
-#include <sys/wait.h>
-#include <time.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -38,9 +33,14 @@
 #include <type_traits>
 #include <vector>
 
-#include "bench/support/bench_tools.h"
+#include <GLES3/gl3.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
 #include "app/app_options.h"
 #include "app/game_app.h"
+#include "bench/support/bench_tools.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/log/log.h"

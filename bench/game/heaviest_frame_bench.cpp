@@ -19,14 +19,14 @@
 // PREFIX<width>x<height>.png, to compare the look before and after a change.
 #include <benchmark/benchmark.h>
 
-#include <GLES3/gl3.h>
-#include <time.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <GLES3/gl3.h>
+#include <time.h>
 
 #include "bench/game/heaviest_moment.h"
 #include "bench/support/bench_tools.h"
@@ -75,7 +75,8 @@ void BM_HeaviestFrame(benchmark::State& state) {
   }
   // The last frame as a picture, to compare the drink's look before and after a change.
   if (const char* shot = std::getenv("FIZZMUG_BENCH_SCREENSHOT"))
-    s.render->Screenshot(std::string(shot) + std::to_string(s.screen.width) + "x" + std::to_string(s.screen.height) + ".png");
+    s.render->Screenshot(std::string(shot) + std::to_string(s.screen.width) + "x" + std::to_string(s.screen.height) +
+                         ".png");
   state.counters["width"] = static_cast<double>(s.screen.width);
   state.counters["height"] = static_cast<double>(s.screen.height);
   state.counters["median_ms"] = bench_support::Percentile(wall, 0.5);

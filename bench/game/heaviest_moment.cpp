@@ -1,11 +1,11 @@
 #include "bench/game/heaviest_moment.h"
 
-#include <unistd.h>
-
 #include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
+
+#include <unistd.h>
 
 #include "bench/support/bench_tools.h"
 #include "content/gameplay/catalogue.h"
@@ -130,7 +130,8 @@ int HeaviestMoment::Sparks() const {
   platform::GameObject* effect = play ? play->objVfxFirework.Get() : nullptr;
   if (!effect) return 0;
   int n = 0;
-  for (const auto* particles : effect->GetComponentsInChildren<platform::ParticleEffect>()) n += particles->ParticleCount();
+  for (const auto* particles : effect->GetComponentsInChildren<platform::ParticleEffect>())
+    n += particles->ParticleCount();
   return n;
 }
 

@@ -15,12 +15,12 @@
 #include <chrono>
 #include <memory>
 
+#include "bench/support/phone_screen.h"
+#include "bench/support/physics_step_marks.h"
 #include "content/gameplay/content.h"
 #include "core/event_dispatcher.h"
 #include "core/player_prefs_save.h"
 #include "gameplay/game_play.h"
-#include "bench/support/physics_step_marks.h"
-#include "bench/support/phone_screen.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/system.h"

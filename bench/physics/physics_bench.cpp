@@ -7,10 +7,11 @@
 //   waking_vs_awake     first step after a wake-up / awake median               (<= 1.6)
 //   pour_p99_vs_awake, pour_max_vs_awake   3 s of pouring after a 60 degree tilt (<= 1.7, <= 2.0)
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <cmath>
 #include <vector>
+
+#include <time.h>
 
 #include "bench/physics/reference_cup.h"
 #include "platform/physics/physics2d.h"

@@ -4,10 +4,10 @@
 // and 30 toppings, stepped at 0.02 s with 8 velocity and 3 position
 // iterations, with a catch area below that ends drops poured out of it the
 // way the game does (their life is cut to 0.1 s).
-#include <box2d/box2d.h>
-
 #include <memory>
 #include <vector>
+
+#include <box2d/box2d.h>
 
 #include "platform/core/engine.h"
 #include "platform/core/math_types.h"

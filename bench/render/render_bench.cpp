@@ -56,8 +56,7 @@ struct Bench {
   static Image Gradient(int w, int h) {
     Image image = Image::Blank(w, h, 4, 255);
     for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x)
-        image.SetPixel(x, y, {x / float(w), y / float(h), 0.6f, 1});
+      for (int x = 0; x < w; ++x) image.SetPixel(x, y, {x / float(w), y / float(h), 0.6f, 1});
     return image;
   }
   void Sync() const { benchmark::DoNotOptimize(screen->ReadPixels(0, 0, 1, 1)); }
@@ -154,8 +153,8 @@ void BM_LayoutLabel(benchmark::State& state) {
   if (!font) return state.SkipWithError("no font");
   const TextStyle style{.fontSize = 40, .horizontal = HorizontalAlign::Center, .wrap = true};
   for (auto _ : state)
-    benchmark::DoNotOptimize(TextLayout::Build(*font, "Pour the <color=#ff3377>tea</color> up to the line!", style,
-                                               {0, 0, 600, 200}));
+    benchmark::DoNotOptimize(
+        TextLayout::Build(*font, "Pour the <color=#ff3377>tea</color> up to the line!", style, {0, 0, 600, 200}));
 }
 BENCHMARK(BM_LayoutLabel)->Unit(benchmark::kMicrosecond);
 

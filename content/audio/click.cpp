@@ -22,7 +22,8 @@ platform::ClipRef SynthClick(int rate) {
     phaseHigh += kTwoPi * high / rate;
     phaseLow += kTwoPi * 620 / rate;
     const float a = SoftAttack(t, 0.0015f);
-    s[i] = a * (0.8f * std::exp(-t / 0.009f) * std::sin(phaseHigh) + 0.35f * std::exp(-t / 0.014f) * std::sin(phaseLow));
+    s[i] =
+        a * (0.8f * std::exp(-t / 0.009f) * std::sin(phaseHigh) + 0.35f * std::exp(-t / 0.014f) * std::sin(phaseLow));
   }
   FadeEdges(s, 1, rate, 0, 0.01f);
   Normalize(s, 0.5f);

@@ -9,8 +9,10 @@ inline float FastSin(float x) {
   constexpr float kPi = 3.14159265359f, kTwoPi = 6.28318530718f, kInvTwoPi = 0.159154943092f;
   const float turns = x * kInvTwoPi;
   x -= kTwoPi * static_cast<float>(static_cast<int>(turns + (turns >= 0 ? 0.5f : -0.5f)));  // now in [-pi, pi]
-  if (x > kPi / 2) x = kPi - x;
-  else if (x < -kPi / 2) x = -kPi - x;          // now in [-pi/2, pi/2], same sine
+  if (x > kPi / 2)
+    x = kPi - x;
+  else if (x < -kPi / 2)
+    x = -kPi - x;  // now in [-pi/2, pi/2], same sine
   const float x2 = x * x;
   return x * (1 + x2 * (-1.0f / 6 + x2 * (1.0f / 120 + x2 * (-1.0f / 5040 + x2 * (1.0f / 362880)))));
 }

@@ -25,7 +25,8 @@ void AddClink(std::vector<float>& s, int rate, float start, float pitch, float l
   for (size_t i = 0; i < length && begin + i < s.size(); ++i) {
     const float t = float(i) / rate;
     float v = 0;
-    for (int p = 0; p < 4; ++p) v += kLevels[p] * std::exp(-t / kDecays[p]) * std::sin(kTwoPi * pitch * kPartials[p] * t);
+    for (int p = 0; p < 4; ++p)
+      v += kLevels[p] * std::exp(-t / kDecays[p]) * std::sin(kTwoPi * pitch * kPartials[p] * t);
     v += 0.6f * std::exp(-t / 0.003f) * tick.Process(noise.Next());
     s[begin + i] += level * SoftAttack(t, 0.001f) * v;
   }

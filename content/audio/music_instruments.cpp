@@ -16,7 +16,9 @@ constexpr float kRelease = 0.25f;
 // 1 while the note is held, then a soft fall to 0 over `release`.
 float Hold(float t, float length, float release) { return 1 - SoftAttack(t - length, release); }
 
-size_t FrameAt(const StereoLoop& out, float seconds) { return static_cast<size_t>(std::max(0.0f, seconds) * out.Rate()); }
+size_t FrameAt(const StereoLoop& out, float seconds) {
+  return static_cast<size_t>(std::max(0.0f, seconds) * out.Rate());
+}
 
 }  // namespace
 
@@ -88,8 +90,8 @@ void AddMalletNote(StereoLoop& out, float start, float length, float note, float
   Rotor fundamental(f, r), fourth(4 * f, r), bright(9.2f * f, r);
   for (size_t i = 0; i < frames; ++i, fundamental.Step(), fourth.Step(), bright.Step()) {
     const float t = float(i) / r;
-    const float v = fundamental.Sin() * body.Next() + 0.3f * fourth.Sin() * overtone.Next() +
-                    0.08f * bright.Sin() * strike.Next();
+    const float v =
+        fundamental.Sin() * body.Next() + 0.3f * fourth.Sin() * overtone.Next() + 0.08f * bright.Sin() * strike.Next();
     const float amp = velocity * SoftAttack(t, 0.002f) * Hold(t, ring - 0.15f, 0.15f);
     out.Add(begin + i, 0.3f * amp * v, gains);
   }

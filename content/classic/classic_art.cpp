@@ -30,7 +30,7 @@ platform::Image PaintBackground() {
   Painter p(270, 480);
   p.Fill([](Vec2) { return -1.f; }, Painter::Vertical({0.86f, 0.80f, 1.f, 1}, {1.f, 0.86f, 0.84f, 1}, 0, 480));
   // Soft bubbles rising behind the counter.
-  static constexpr float kBubbles[][3] = {{40, 90, 26}, {210, 60, 18}, {230, 180, 34}, {60, 250, 20},
+  static constexpr float kBubbles[][3] = {{40, 90, 26},   {210, 60, 18},  {230, 180, 34}, {60, 250, 20},
                                           {150, 140, 12}, {110, 330, 28}, {245, 300, 14}, {30, 400, 16}};
   for (const auto& b : kBubbles) {
     const Vec2 c{b[0], b[1]};
@@ -42,8 +42,11 @@ platform::Image PaintBackground() {
 
 platform::Image PaintCounter() {
   Painter p(640, 150);
-  p.Fill([](Vec2 q) { return paint::RoundRect(q, {320, 86}, {316, 60}, 26); },
-         Painter::Vertical({0.98f, 0.78f, 0.72f, 1}, {0.90f, 0.62f, 0.62f, 1}, 26, 146));
+  p.Fill(
+      [](Vec2 q) {
+        return paint::RoundRect(q, {320, 86}, {316, 60}, 26);
+      },
+      Painter::Vertical({0.98f, 0.78f, 0.72f, 1}, {0.90f, 0.62f, 0.62f, 1}, 26, 146));
   p.Fill([](Vec2 q) { return paint::RoundRect(q, {320, 34}, {316, 16}, 14); }, Color{1.f, 0.93f, 0.88f, 1});
   for (int i = 0; i < 9; ++i) {
     const float x = 50.f + i * 68.f;
@@ -57,8 +60,11 @@ platform::Image PaintTap() {
   // Handle, body and spout, in soft lilac chrome.
   p.Fill([](Vec2 q) { return paint::RoundRect(q, {60, 20}, {34, 12}, 10); }, Color{0.70f, 0.62f, 0.86f, 1});
   p.Fill([](Vec2 q) { return paint::RoundRect(q, {60, 38}, {8, 14}, 4); }, Color{0.62f, 0.55f, 0.78f, 1});
-  p.Fill([](Vec2 q) { return paint::RoundRect(q, {60, 92}, {48, 44}, 26); },
-         Painter::Vertical({0.96f, 0.94f, 1.f, 1}, {0.78f, 0.74f, 0.92f, 1}, 48, 136));
+  p.Fill(
+      [](Vec2 q) {
+        return paint::RoundRect(q, {60, 92}, {48, 44}, 26);
+      },
+      Painter::Vertical({0.96f, 0.94f, 1.f, 1}, {0.78f, 0.74f, 0.92f, 1}, 48, 136));
   p.Fill([](Vec2 q) { return paint::RoundRect(q, {60, 150}, {14, 22}, 8); }, Color{0.70f, 0.64f, 0.88f, 1});
   p.Fill([](Vec2 q) { return paint::RoundRect(q, {60, 168}, {18, 6}, 4); }, Color{0.58f, 0.52f, 0.76f, 1});
   p.Fill([](Vec2 q) { return paint::Ellipse(q, {42, 70}, {10, 6}); }, Color{1, 1, 1, 0.8f});
@@ -100,8 +106,11 @@ platform::Image PaintBack() {
 
 platform::Image PaintEye() {
   Painter p(96, 96);
-  p.Fill([](Vec2 q) { return paint::Intersect(paint::Circle(q, {48, 78}, 52), paint::Circle(q, {48, 18}, 52)); },
-         kWhite);
+  p.Fill(
+      [](Vec2 q) {
+        return paint::Intersect(paint::Circle(q, {48, 78}, 52), paint::Circle(q, {48, 18}, 52));
+      },
+      kWhite);
   p.Fill([](Vec2 q) { return paint::Circle(q, {48, 48}, 14); }, kInk);
   p.Fill([](Vec2 q) { return paint::Circle(q, {43, 43}, 4); }, kWhite);
   return p.Take();
@@ -128,8 +137,11 @@ platform::Image PaintToppings() {
 platform::Image PaintGlassGlyph() {
   Painter p(96, 96);
   p.Fill([](Vec2 q) { return paint::Polygon(q, {{22, 14}, {74, 14}, {66, 84}, {30, 84}}); }, kWhite);
-  p.Fill([](Vec2 q) { return paint::Polygon(q, {{29, 44}, {67, 44}, {63, 76}, {33, 76}}); },
-         Color{1.f, 0.6f, 0.75f, 1});
+  p.Fill(
+      [](Vec2 q) {
+        return paint::Polygon(q, {{29, 44}, {67, 44}, {63, 76}, {33, 76}});
+      },
+      Color{1.f, 0.6f, 0.75f, 1});
   return p.Take();
 }
 
@@ -143,9 +155,17 @@ platform::Image PaintPiece(const ComponentDef& def) {
   const Color light = paint::Lighter(c, 0.35f);
   const Color shine{1, 1, 1, 0.75f};
   if (def.kind == "ice" || def.kind == "cube") {
-    p.Fill([m, r](Vec2 q) { return paint::RoundRect(q, m, {r, r}, r * 0.3f); }, def.kind == "ice" ? paint::WithAlpha(dark, 0.9f) : dark);
+    p.Fill(
+        [m, r](Vec2 q) {
+          return paint::RoundRect(q, m, {r, r}, r * 0.3f);
+        },
+        def.kind == "ice" ? paint::WithAlpha(dark, 0.9f) : dark);
     p.Fill([m, r](Vec2 q) { return paint::RoundRect(q, m, {r - 7, r - 7}, r * 0.26f); }, c);
-    p.Fill([m, r](Vec2 q) { return paint::RoundRect(q, {m.x - r * 0.35f, m.y - r * 0.35f}, {r * 0.3f, r * 0.18f}, 8); }, shine);
+    p.Fill(
+        [m, r](Vec2 q) {
+          return paint::RoundRect(q, {m.x - r * 0.35f, m.y - r * 0.35f}, {r * 0.3f, r * 0.18f}, 8);
+        },
+        shine);
   } else if (def.kind == "slice") {
     p.Fill([m, r](Vec2 q) { return paint::Circle(q, m, r); }, dark);
     p.Fill([m, r](Vec2 q) { return paint::Circle(q, m, r - 8); }, Color{1, 1, 0.95f, 1});
@@ -168,17 +188,24 @@ platform::Image PaintPiece(const ComponentDef& def) {
     p.Fill([star](Vec2 q) { return paint::Polygon(q, star); }, c, 1);
     p.Fill([m](Vec2 q) { return paint::Circle(q, {m.x - 10, m.y - 8}, 7); }, shine);
   } else if (def.kind == "heart") {
-    p.Fill([m, r](Vec2 q) {
-      const float lobes = paint::Union(paint::Circle(q, {m.x - r * 0.45f, m.y - r * 0.2f}, r * 0.52f),
-                                       paint::Circle(q, {m.x + r * 0.45f, m.y - r * 0.2f}, r * 0.52f));
-      return paint::Union(lobes, paint::Polygon(q, {{m.x - r * 0.92f, m.y}, {m.x + r * 0.92f, m.y}, {m.x, m.y + r}}));
-    }, c);
+    p.Fill(
+        [m, r](Vec2 q) {
+          const float lobes = paint::Union(paint::Circle(q, {m.x - r * 0.45f, m.y - r * 0.2f}, r * 0.52f),
+                                           paint::Circle(q, {m.x + r * 0.45f, m.y - r * 0.2f}, r * 0.52f));
+          return paint::Union(lobes,
+                              paint::Polygon(q, {{m.x - r * 0.92f, m.y}, {m.x + r * 0.92f, m.y}, {m.x, m.y + r}}));
+        },
+        c);
     p.Fill([m, r](Vec2 q) { return paint::Circle(q, {m.x - r * 0.5f, m.y - r * 0.35f}, 8); }, shine);
   } else if (def.kind == "bean") {
     p.Fill([m, r](Vec2 q) { return paint::Ellipse(q, m, {r * 0.7f, r}); }, c);
     p.Fill([m, r](Vec2 q) { return paint::Capsule(q, {m.x, m.y - r * 0.7f}, {m.x, m.y + r * 0.7f}, 3); }, dark);
   } else if (def.kind == "chunk") {
-    p.Fill([m, r](Vec2 q) { return paint::Polygon(q, {{m.x - r, m.y + r * 0.7f}, {m.x + r, m.y + r * 0.7f}, {m.x, m.y - r}}) - 6; }, c);
+    p.Fill(
+        [m, r](Vec2 q) {
+          return paint::Polygon(q, {{m.x - r, m.y + r * 0.7f}, {m.x + r, m.y + r * 0.7f}, {m.x, m.y - r}}) - 6;
+        },
+        c);
     p.Fill([m](Vec2 q) { return paint::Circle(q, {m.x - 6, m.y + 6}, 6); }, dark);
     p.Fill([m](Vec2 q) { return paint::Circle(q, {m.x + 14, m.y + 20}, 5); }, dark);
   } else {  // berry, pearl
@@ -187,8 +214,11 @@ platform::Image PaintPiece(const ComponentDef& def) {
     if (def.kind == "berry" && def.size > 0.22f)
       for (int i = 0; i < 6; ++i) {
         const float a = static_cast<float>(i) * 1.1f;
-        p.Fill([m, r, a](Vec2 q) { return paint::Circle(q, {m.x + std::cos(a) * r * 0.55f, m.y + std::sin(a) * r * 0.5f}, 3); },
-               Color{1, 0.95f, 0.6f, 0.9f});
+        p.Fill(
+            [m, r, a](Vec2 q) {
+              return paint::Circle(q, {m.x + std::cos(a) * r * 0.55f, m.y + std::sin(a) * r * 0.5f}, 3);
+            },
+            Color{1, 0.95f, 0.6f, 0.9f});
       }
   }
   return p.Take();
@@ -235,8 +265,9 @@ PictureJobs Jobs() {
     jobs.emplace_back(GlassIcon(glass.name), [shape] { return PaintedPicture{PaintGlassIconOf(shape)}; });
   }
   for (const ComponentDef& piece : data.components)
-    jobs.emplace_back(Component(piece.name),
-        [piece] { return PaintedPicture{PaintPiece(piece), kPieceSize / std::max(piece.size, 0.05f)}; });
+    jobs.emplace_back(Component(piece.name), [piece] {
+      return PaintedPicture{PaintPiece(piece), kPieceSize / std::max(piece.size, 0.05f)};
+    });
   return jobs;
 }
 

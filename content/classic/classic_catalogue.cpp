@@ -35,10 +35,10 @@ ClassicCatalogue ClassicCatalogue::FromJson(std::string_view text) {
   reader.InPlace("glasses", catalogue.glasses);
   if (catalogue.components.size() != static_cast<size_t>(Manager::kComponentCount))
     reader.Problem("\"components\"", std::to_string(catalogue.components.size()) + " listed, not " +
-                                           std::to_string(Manager::kComponentCount));
+                                         std::to_string(Manager::kComponentCount));
   if (catalogue.glasses.size() != static_cast<size_t>(Manager::kGlassCount))
-    reader.Problem("\"glasses\"", std::to_string(catalogue.glasses.size()) + " listed, not " +
-                                        std::to_string(Manager::kGlassCount));
+    reader.Problem("\"glasses\"",
+                   std::to_string(catalogue.glasses.size()) + " listed, not " + std::to_string(Manager::kGlassCount));
   catalogue.problems = reader.Problems();
   return catalogue;
 }

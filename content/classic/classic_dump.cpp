@@ -31,7 +31,8 @@ Json InterfaceJson(const UIManager& ui) {
   if (const OptionsUI* options = ui.optionsUI.Get())
     for (size_t i = 0; i < options->btnOptions.size(); ++i) {
       if (i < options->ImgLock.size() && options->ImgLock[i] && options->ImgLock[i]->ActiveSelf()) locks.push_back(i);
-      if (const platform::GameObject* badge = options->TimedLockBadge(static_cast<int>(i)); badge && badge->ActiveSelf())
+      if (const platform::GameObject* badge = options->TimedLockBadge(static_cast<int>(i));
+          badge && badge->ActiveSelf())
         timers.push_back(i);
       if (const auto* button = options->btnOptions[i].Get(); button && button->Owner()->ActiveSelf())
         visible.push_back(button->Owner()->Name());
@@ -103,6 +104,8 @@ Json ClassicJson() {
 
 }  // namespace
 
-void AddClassicScriptHooks(platform::script::StateDump& dump) { dump.AddSection("classic", [] { return ClassicJson(); }); }
+void AddClassicScriptHooks(platform::script::StateDump& dump) {
+  dump.AddSection("classic", [] { return ClassicJson(); });
+}
 
 }  // namespace content

@@ -1,8 +1,8 @@
 #include <string>
 
+#include "classic/button_water.h"
 #include "classic/coc_ui.h"
 #include "classic/color_controller.h"
-#include "classic/button_water.h"
 #include "classic/faucet_ui.h"
 #include "classic/manager.h"
 #include "classic/options_ui.h"
@@ -67,7 +67,8 @@ void BounceOnly(Button* button) { kit::PressFeedback(button)->pressClick = false
 // A rounded pastel button whose face is its own object, so hiding the
 // object hides all of it; children are added by the caller in order.
 Button* FaceButton(const std::string& name, GameObject* parent, kit::Anchor anchor, Vec2 at, Vec2 size, Color colour) {
-  Image* face = kit::Panel(name, parent, anchor, at, size, content::paint::Lighter(colour, 0.25f), colour, std::min(size.x, size.y) * 0.3f);
+  Image* face = kit::Panel(name, parent, anchor, at, size, content::paint::Lighter(colour, 0.25f), colour,
+                           std::min(size.x, size.y) * 0.3f);
   auto* button = face->Owner()->AddComponent<Button>();
   button->TargetGraphic(face);
   BounceOnly(button);
@@ -103,7 +104,9 @@ FaucetUI* BuildFaucets(GameObject* canvas) {
   static constexpr float kOffsets[3][3] = {{0, 0, 0}, {-88, 88, 0}, {-126, 0, 126}};
   for (int taps = 1; taps <= 3; ++taps) {
     GameObject* set = kit::Rect("faucet_" + std::to_string(taps), group, kit::kFill, {0, 0}, {0, 0})->Owner();
-    FaucetUI::Images& images = taps == 1 ? faucets->faucet_1_imgToggle : taps == 2 ? faucets->faucet_2_imgToggle : faucets->faucet_3_imgToggle;
+    FaucetUI::Images& images = taps == 1   ? faucets->faucet_1_imgToggle
+                               : taps == 2 ? faucets->faucet_2_imgToggle
+                                           : faucets->faucet_3_imgToggle;
     for (int t = 0; t < taps; ++t) {
       platform::ui::RectTransform* tapRect =
           kit::Rect("Tap" + std::to_string(t + 1), set, kit::kTop, {kOffsets[taps - 1][t], -150}, kTapSize);
@@ -138,15 +141,18 @@ OptionsUI* BuildComponentList(GameObject* canvas, const ClassicCatalogue& data) 
     const ComponentDef& def = data.components[i];
     const float x = 20 + (i % 2) * 120 + kButton.x * 0.5f;
     const float y = size.y * 0.5f - 20 - (i / 2) * kPitchY - kButton.y * 0.5f;
-    Button* button = FaceButton(def.name, list, kLeftMiddle, {x, y}, kButton, i % 4 == 0 || i % 4 == 3 ? palette::kSky : palette::kPeach);
+    Button* button = FaceButton(def.name, list, kLeftMiddle, {x, y}, kButton,
+                                i % 4 == 0 || i % 4 == 3 ? palette::kSky : palette::kPeach);
     GameObject* o = button->Owner();
-    Icon("icon", o, {0, 0}, {78, 78}, art::Component(def.name));                       // [0]
-    GameObject* lock = kit::Panel("lock", o, kit::kFill, {0, 0}, {0, 0}, {0.3f, 0.22f, 0.35f, 0.45f},
-                                  {0.3f, 0.22f, 0.35f, 0.55f}, 32)->Owner();            // [1]
+    Icon("icon", o, {0, 0}, {78, 78}, art::Component(def.name));  // [0]
+    GameObject* lock =
+        kit::Panel("lock", o, kit::kFill, {0, 0}, {0, 0}, {0.3f, 0.22f, 0.35f, 0.45f}, {0.3f, 0.22f, 0.35f, 0.55f}, 32)
+            ->Owner();  // [1]
     lock->GetComponent<Image>()->RaycastTarget(false);
     Icon("padlock", lock, {0, 0}, {58, 58}, art::kIconLock);
-    GameObject* timer = kit::Panel("timer", o, kit::kFill, {0, 0}, {0, 0}, {0.55f, 0.75f, 1.f, 0.45f},
-                                   {0.45f, 0.62f, 0.95f, 0.55f}, 32)->Owner();          // [2]
+    GameObject* timer =
+        kit::Panel("timer", o, kit::kFill, {0, 0}, {0, 0}, {0.55f, 0.75f, 1.f, 0.45f}, {0.45f, 0.62f, 0.95f, 0.55f}, 32)
+            ->Owner();  // [2]
     timer->GetComponent<Image>()->RaycastTarget(false);
     Icon("clock", timer, {0, 0}, {58, 58}, art::kIconTimer);
     timer->SetActive(false);
@@ -171,11 +177,13 @@ CocUI* BuildGlassList(GameObject* canvas, const ClassicCatalogue& data) {
     const GlassDef& def = data.glasses[j];
     const float x = -size.x + 26 + (j % 2) * 148 + kButton.x * 0.5f;
     const float y = size.y * 0.5f - 30 - (j / 2) * 156.f - kButton.y * 0.5f;
-    Button* button = FaceButton(def.name, list, kRightMiddle, {x, y}, kButton, j % 2 == 0 ? palette::kLilac : palette::kMint);
+    Button* button =
+        FaceButton(def.name, list, kRightMiddle, {x, y}, kButton, j % 2 == 0 ? palette::kLilac : palette::kMint);
     GameObject* o = button->Owner();
     Icon("icon", o, {0, 0}, {104, 104}, art::GlassIcon(def.name));
-    GameObject* lock = kit::Panel("lock", o, kit::kFill, {0, 0}, {0, 0}, {0.3f, 0.22f, 0.35f, 0.45f},
-                                  {0.3f, 0.22f, 0.35f, 0.55f}, 40)->Owner();
+    GameObject* lock =
+        kit::Panel("lock", o, kit::kFill, {0, 0}, {0, 0}, {0.3f, 0.22f, 0.35f, 0.45f}, {0.3f, 0.22f, 0.35f, 0.55f}, 40)
+            ->Owner();
     lock->GetComponent<Image>()->RaycastTarget(false);
     Icon("padlock", lock, {0, 0}, {64, 64}, art::kIconLock);
     Gloss(o, 30);
@@ -187,15 +195,15 @@ CocUI* BuildGlassList(GameObject* canvas, const ClassicCatalogue& data) {
   // standing upright, turned on its side to lie under the slider.
   auto* tint = list->AddComponent<ColorController>();
   kit::Text("TintCaption", list, kit::kBottom, {0, 150}, {300, 60}, "Tint", 44, palette::kInk, true);
-  Image* track = kit::Panel("hueSlider", list, kit::kBottom, {0, 80}, {290, 70}, palette::kWhite,
-                            palette::kCream, 35);
+  Image* track = kit::Panel("hueSlider", list, kit::kBottom, {0, 80}, {290, 70}, palette::kWhite, palette::kCream, 35);
   auto* slider = track->Owner()->AddComponent<platform::ui::Slider>();
   GameObject* strip = kit::Rect("hueImage", track->Owner(), kit::kCentre, {0, 0}, {44, 262})->Owner();
   strip->GetTransform().LocalRotation(-90);
   auto* hue = strip->AddComponent<platform::ui::RawImage>();
   hue->RaycastTarget(false);
   GameObject* area = kit::Rect("HandleArea", track->Owner(), kit::kFill, {0, 0}, {-40, 0})->Owner();
-  Image* knob = kit::Panel("Handle", area, kit::kCentre, {0, 0}, {58, 58}, palette::kWhite, {0.9f, 0.88f, 0.95f, 1}, 29);
+  Image* knob =
+      kit::Panel("Handle", area, kit::kCentre, {0, 0}, {58, 58}, palette::kWhite, {0.9f, 0.88f, 0.95f, 1}, 29);
   knob->Shape(platform::ui::ImageShape::Ellipse);
   knob->OutlineWidth(0);
   knob->GetRectTransform()->SizeDelta({58, -12});
@@ -326,15 +334,18 @@ ClassicInterface BuildClassicInterface(GameObject* sceneRoot, const ClassicCatal
   Button* hide = IconButton("hideBtn", canvas, kTopRight, {-100, -100}, {150, 150}, palette::kSky, art::kIconEye);
   OnClick(hide, *ui, call(&UIManager::ShowUI));
   hide->Owner()->SetActive(false);
-  Button* camera = IconButton("showCamVsUiBtn", canvas, kTopRight, {-100, -280}, {130, 130}, palette::kMint, art::kIconCamera);
+  Button* camera =
+      IconButton("showCamVsUiBtn", canvas, kTopRight, {-100, -280}, {130, 130}, palette::kMint, art::kIconCamera);
   OnClick(camera, *ui, call(&UIManager::ShowBtnCamvsUI));
   GameObject* camGroup = kit::Rect("btnCamVsUI", canvas, kTopRight, {-300, -280}, {240, 130})->Owner();
   // The camera group: a clean view of the glass for a photo, and back.
-  Button* openCam = kit::GlossyButton("openCamBtn", camGroup, kit::kCentre, {-56, 0}, {110, 110}, palette::kPeach, "", 40);
+  Button* openCam =
+      kit::GlossyButton("openCamBtn", camGroup, kit::kCentre, {-56, 0}, {110, 110}, palette::kPeach, "", 40);
   Icon("Icon", openCam->Owner(), {0, 0}, {64, 64}, art::kIconCamera);
   BounceOnly(openCam);
   OnClick(openCam, *ui, call(&UIManager::HideUI));
-  Button* closeCam = kit::GlossyButton("closeCamBtn", camGroup, kit::kCentre, {64, 0}, {110, 110}, palette::kSky, "", 40);
+  Button* closeCam =
+      kit::GlossyButton("closeCamBtn", camGroup, kit::kCentre, {64, 0}, {110, 110}, palette::kSky, "", 40);
   Icon("Icon", closeCam->Owner(), {0, 0}, {64, 64}, art::kIconEye);
   BounceOnly(closeCam);
   OnClick(closeCam, *ui, call(&UIManager::ShowUI));
@@ -345,8 +356,8 @@ ClassicInterface BuildClassicInterface(GameObject* sceneRoot, const ClassicCatal
   Button* components = IconButton("componentBtn", canvas, kBottomLeft, {150, kBottomRow}, {200, 200}, palette::kPeach,
                                   art::kIconToppings);
   OnClick(components, *ui, call(&UIManager::ToggleComponentList));
-  Button* glasses = IconButton("glassBtn", canvas, kBottomRight, {-150, kBottomRow}, {200, 200}, palette::kSky,
-                               art::kIconGlass);
+  Button* glasses =
+      IconButton("glassBtn", canvas, kBottomRight, {-150, kBottomRow}, {200, 200}, palette::kSky, art::kIconGlass);
   OnClick(glasses, *ui, call(&UIManager::ToggleGlassList));
 
   ui->backBtn = back->Owner();

@@ -43,10 +43,9 @@ void BuildLevelCaption(GameObject* canvas) {
   const platform::KeyValueStore& store = platform::Engine::Current().Store();
   const int level = store.GetInt(Homemanager::KEYLEVEL, 0);
   const bool drink = store.GetInt(Homemanager::KEYTYPEDRINK, 0) == 1;
-  platform::ui::Label* caption =
-      kit::Text("levelCaption", canvas, kit::kBottom, {0, kit::kBannerHeight + 130}, {520, 90},
-                "Level " + std::to_string(level + 1) + (drink ? "  ·  drink" : "  ·  pour"), 54,
-                kit::palette::kWhite, true);
+  platform::ui::Label* caption = kit::Text(
+      "levelCaption", canvas, kit::kBottom, {0, kit::kBannerHeight + 130}, {520, 90},
+      "Level " + std::to_string(level + 1) + (drink ? "  ·  drink" : "  ·  pour"), 54, kit::palette::kWhite, true);
   caption->Outline({0.62f, 0.42f, 0.72f, 1}, 0.3f);
   caption->RaycastTarget(false);
 }

@@ -31,7 +31,8 @@ void BuildPiece(const ComponentDef& def, platform::GameObject& root) {
   const bool square = ice || def.kind == "cube" || def.kind == "chunk" || def.kind == "leaf";
   platform::Collider2D* shape = nullptr;
   if (square)
-    shape = root.AddComponent<platform::BoxCollider2D>(platform::Vec2{def.size * 0.86f, def.size * (def.kind == "leaf" ? 0.5f : 0.86f)});
+    shape = root.AddComponent<platform::BoxCollider2D>(
+        platform::Vec2{def.size * 0.86f, def.size * (def.kind == "leaf" ? 0.5f : 0.86f)});
   else
     shape = root.AddComponent<platform::CircleCollider2D>(half * 0.9f);
   shape->Density(def.density);
@@ -48,7 +49,8 @@ void BuildPiece(const ComponentDef& def, platform::GameObject& root) {
 
 void RegisterClassicTemplates(platform::Engine& engine) {
   for (const ComponentDef& def : ClassicData().components)
-    engine.GetResources().Register(ComponentTemplatePath(def), [def](platform::GameObject& root) { BuildPiece(def, root); });
+    engine.GetResources().Register(ComponentTemplatePath(def),
+                                   [def](platform::GameObject& root) { BuildPiece(def, root); });
 }
 
 }  // namespace content::classic

@@ -98,8 +98,7 @@ GameObject* BuildGlass(const GlassDef& def, GameObject* parent, GameObject*& buo
     if (i + 1 == half) continue;  // the floor segment
     const Vec2 a = inside[i], b = inside[i + 1];
     const float out = a.x < 0 ? -kWallDepth : kWallDepth;
-    walls->AddComponent<platform::PolygonCollider2D>(
-        std::vector<Vec2>{a, b, {b.x + out, b.y}, {a.x + out, a.y}});
+    walls->AddComponent<platform::PolygonCollider2D>(std::vector<Vec2>{a, b, {b.x + out, b.y}, {a.x + out, a.y}});
   }
 
   buoyancy = GameObject::Create("buoyancy", glass);

@@ -56,8 +56,8 @@ void BuildEntry(GameObject& root) {
   entry->btnSelect = button;
 }
 
-platform::ui::Button* RoundButton(const std::string& name, GameObject* parent, kit::Anchor anchor, Vec2 at,
-                                  Color color, const std::string& icon) {
+platform::ui::Button* RoundButton(const std::string& name, GameObject* parent, kit::Anchor anchor, Vec2 at, Color color,
+                                  const std::string& icon) {
   platform::ui::Button* button = kit::GlossyButton(name, parent, anchor, at, {150, 150}, color, "");
   auto* rect = kit::Rect("Icon", button->Owner(), kit::kCentre, {0, 2}, {96, 96});
   auto* image = rect->Owner()->AddComponent<platform::ui::Image>();
@@ -78,12 +78,13 @@ void BuildPopup(GameObject& root) {
   collection->pictureCrop = {0.25f, 0.18f, 0.5f, 0.58f};
   collection->thumbnailSide = 200;
 
-  GameObject* card = kit::Panel("Card", &root, kit::kCentre, {0, 0}, kCard, palette::kWhite, palette::kCream, 70)->Owner();
+  GameObject* card =
+      kit::Panel("Card", &root, kit::kCentre, {0, 0}, kCard, palette::kWhite, palette::kCream, 70)->Owner();
   kit::Panel("Ribbon", card, kit::kTop, {0, 40}, {680, 160}, palette::kMint, {0.45f, 0.80f, 0.68f, 1}, 80);
   kit::Text("Title", card, kit::kTop, {0, 40}, {640, 150}, "My Cups", 84, palette::kWhite, true)
       ->Outline({0.25f, 0.5f, 0.42f, 1}, 0.25f);
-  collection->btnSetting = RoundButton("btnSetting", card, {{1, 1}, {1, 1}}, {-100, -100}, palette::kLilac,
-                                       home::art::kIconSettings);
+  collection->btnSetting =
+      RoundButton("btnSetting", card, {{1, 1}, {1, 1}}, {-100, -100}, palette::kLilac, home::art::kIconSettings);
 
   // The visible area: a masked vertical scroll view over the grid.
   GameObject* view = kit::Rect("View", card, kit::kCentre, {0, 20}, kView)->Owner();
@@ -119,17 +120,16 @@ void BuildPopup(GameObject& root) {
   auto* hinting = card->AddComponent<EmptyCollectionHint>();
   hinting->hint = hint->Owner();
 
-  collection->btnQuit = kit::GlossyButton("btnQuit", card, kit::kBottom, {0, 110}, {440, 150}, palette::kPink, "Close", 60);
+  collection->btnQuit =
+      kit::GlossyButton("btnQuit", card, kit::kBottom, {0, 110}, {440, 150}, palette::kPink, "Close", 60);
 }
 
 }  // namespace
 
 void RegisterCollection(platform::Engine& engine) {
   platform::Resources& resources = engine.GetResources();
-  resources.Register(PrefabManager::Path("GroupButton", ToString(PrefabID::ButtonCollection)),
-                     BuildEntry);
-  resources.Register(PrefabManager::Path("GroupPopup", ToString(PrefabID::PopupCollection)),
-                     BuildPopup);
+  resources.Register(PrefabManager::Path("GroupButton", ToString(PrefabID::ButtonCollection)), BuildEntry);
+  resources.Register(PrefabManager::Path("GroupPopup", ToString(PrefabID::PopupCollection)), BuildPopup);
 }
 
 }  // namespace content

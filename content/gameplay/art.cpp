@@ -5,15 +5,15 @@
 #include <memory>
 #include <string>
 
-#include "content/gameplay/cup_shapes.h"
 #include "content/gameplay/catalogue.h"
+#include "content/gameplay/cup_shapes.h"
+#include "content/gameplay/glass_art.h"
+#include "content/gameplay/icon_art.h"
+#include "content/gameplay/paint.h"
 #include "content/gameplay/praise_art.h"
 #include "content/gameplay/shape_painter.h"
 #include "content/gameplay/sticker_art.h"
 #include "content/gameplay/topping_art.h"
-#include "content/gameplay/glass_art.h"
-#include "content/gameplay/icon_art.h"
-#include "content/gameplay/paint.h"
 #include "content/painted_pictures.h"
 #include "platform/core/engine.h"
 #include "platform/render/sprite_registry.h"
@@ -45,8 +45,11 @@ platform::Image PaintBackground() {
     p.Fill([=](Vec2 q) { return paint::Circle(q, c, r); }, Color{1, 1, 1, 0.16f}, 2, Painter::Around(c, r + 4));
     p.Fill([=](Vec2 q) { return paint::Band(paint::Circle(q, c, r), 2.5f); }, Color{1, 1, 1, 0.45f}, 0,
            Painter::Around(c, r + 4));
-    p.Fill([=](Vec2 q) { return paint::Circle(q, c + Vec2{-r * 0.38f, -r * 0.38f}, r * 0.16f); }, Color{1, 1, 1, 0.6f},
-           0, Painter::Around(c, r + 4));
+    p.Fill(
+        [=](Vec2 q) {
+          return paint::Circle(q, c + Vec2{-r * 0.38f, -r * 0.38f}, r * 0.16f);
+        },
+        Color{1, 1, 1, 0.6f}, 0, Painter::Around(c, r + 4));
   }
   return p.Take();
 }
@@ -56,16 +59,25 @@ platform::Image PaintBackground() {
 platform::Image PaintCounter() {
   constexpr int w = 640, h = 460;
   Painter p(w, h);
-  p.Fill([](Vec2 q) { return paint::RoundRect(q, {320, 250}, {316, 226}, 26); },
-         Painter::Vertical({0.64f, 0.86f, 0.84f, 1}, {0.46f, 0.66f, 0.7f, 1}, 36, 460));
-  p.Fill([](Vec2 q) { return paint::RoundRect(q, {320, 40}, {318, 22}, 20); },
-         Painter::Vertical({0.86f, 0.98f, 0.95f, 1}, {0.72f, 0.92f, 0.88f, 1}, 18, 62));
+  p.Fill(
+      [](Vec2 q) {
+        return paint::RoundRect(q, {320, 250}, {316, 226}, 26);
+      },
+      Painter::Vertical({0.64f, 0.86f, 0.84f, 1}, {0.46f, 0.66f, 0.7f, 1}, 36, 460));
+  p.Fill(
+      [](Vec2 q) {
+        return paint::RoundRect(q, {320, 40}, {318, 22}, 20);
+      },
+      Painter::Vertical({0.86f, 0.98f, 0.95f, 1}, {0.72f, 0.92f, 0.88f, 1}, 18, 62));
   p.Fill([](Vec2 q) { return paint::Capsule(q, {40, 30}, {600, 30}, 4); }, Color{1, 1, 1, 0.75f});
   for (int row = 0; row < 4; ++row)
     for (int i = 0; i < 9; ++i) {
       const float x = 52 + i * 67.f + (row % 2) * 33.f, y = 92 + row * 96.f;
-      p.Fill([=](Vec2 q) { return paint::Capsule(q, {x, y}, {x + 22, y}, 5); }, Color{1, 1, 1, 0.22f}, 0,
-             Painter::Around({x + 11, y}, 20));
+      p.Fill(
+          [=](Vec2 q) {
+            return paint::Capsule(q, {x, y}, {x + 22, y}, 5);
+          },
+          Color{1, 1, 1, 0.22f}, 0, Painter::Around({x + 11, y}, 20));
     }
   return p.Take();
 }
@@ -84,12 +96,19 @@ platform::Image PaintTapPile() {
     const Color c = taps[static_cast<size_t>(i)].color;
     p.Fill([=](Vec2 q) { return paint::RoundRect(q, {x, 34}, {7, 16}, 4); }, ink);
     p.Fill([=](Vec2 q) { return paint::Circle(q, {x, 22}, 17); }, paint::Darker(c, 0.4f));
-    p.Fill([=](Vec2 q) { return paint::Circle(q, {x, 22}, 14); },
-           Painter::Vertical(paint::Lighter(c, 0.35f), c, 8, 36));
+    p.Fill(
+        [=](Vec2 q) {
+          return paint::Circle(q, {x, 22}, 14);
+        },
+        Painter::Vertical(paint::Lighter(c, 0.35f), c, 8, 36));
     p.Fill([=](Vec2 q) { return paint::Circle(q, {x - 5, 16}, 4); }, Color{1, 1, 1, 0.8f});
   }
   p.Fill([](Vec2 q) { return paint::RoundRect(q, {220, 62}, {214, 22}, 22); }, ink);
-  p.Fill([](Vec2 q) { return paint::RoundRect(q, {220, 62}, {210, 18}, 18); }, Painter::Vertical(pipeTop, pipeBottom, 44, 80));
+  p.Fill(
+      [](Vec2 q) {
+        return paint::RoundRect(q, {220, 62}, {210, 18}, 18);
+      },
+      Painter::Vertical(pipeTop, pipeBottom, 44, 80));
   p.Fill([](Vec2 q) { return paint::Capsule(q, {24, 52}, {416, 52}, 4); }, Color{1, 1, 1, 0.9f});
   // The spout.
   auto spout = [](Vec2 q) { return paint::Polygon(q, {{190, 70}, {250, 70}, {238, 132}, {202, 132}}) - 4; };
@@ -170,7 +189,8 @@ PictureJobs ScreenJobs() {
 
 // Painted once per process: tests make many engines, and each gets copies.
 const PaintedPictures& ScreenPictures() {
-  static const PaintedPictures pictures = PaintPictures(ScreenJobs(), KeptIn(platform::Engine::CurrentOrNull(), "gameplay"));
+  static const PaintedPictures pictures =
+      PaintPictures(ScreenJobs(), KeptIn(platform::Engine::CurrentOrNull(), "gameplay"));
   return pictures;
 }
 
@@ -201,8 +221,9 @@ platform::Image Phone() {
 PictureJobs DecorationJobs() {
   PictureJobs jobs;
   for (const ToppingDef& topping : AllToppings())
-    jobs.emplace_back(ToppingSpriteName(topping.name),
-        [topping] { return PaintedPicture{PaintTopping(topping), ToppingPixelsPerUnit(topping)}; });
+    jobs.emplace_back(ToppingSpriteName(topping.name), [topping] {
+      return PaintedPicture{PaintTopping(topping), ToppingPixelsPerUnit(topping)};
+    });
   for (const StickerDef& sticker : Stickers())
     jobs.emplace_back(sticker.name, [name = sticker.name] {
       return PaintedPicture{PaintSticker(name), kStickerPicture / kStickerWorldSize};
@@ -215,7 +236,8 @@ PictureJobs DecorationJobs() {
 }
 
 const PaintedPictures& DecorationPictures() {
-  static const PaintedPictures pictures = PaintPictures(DecorationJobs(), KeptIn(platform::Engine::CurrentOrNull(), "drink"));
+  static const PaintedPictures pictures =
+      PaintPictures(DecorationJobs(), KeptIn(platform::Engine::CurrentOrNull(), "drink"));
   return pictures;
 }
 

@@ -30,7 +30,7 @@ inline constexpr const char* kIconTrash = "icon_trash";
 inline constexpr const char* kIconDrink = "icon_drink";
 inline constexpr const char* kIconPlay = "icon_play";
 inline constexpr const char* kIconLock = "icon_lock";
-inline constexpr const char* kTabIcons[7] = {"icon_tab_cup",   "icon_tab_water", "icon_tab_candy", "icon_tab_pearl",
+inline constexpr const char* kTabIcons[7] = {"icon_tab_cup",   "icon_tab_water", "icon_tab_candy",  "icon_tab_pearl",
                                              "icon_tab_fruit", "icon_tab_ice",   "icon_tab_sticker"};
 
 inline std::string GlassBack(const std::string& cup) { return "glass_back_" + cup; }

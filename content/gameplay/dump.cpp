@@ -1,6 +1,5 @@
-#include "content/gameplay/content.h"
-
 #include "collection/save_data.h"
+#include "content/gameplay/content.h"
 #include "content/gameplay/cup_shapes.h"
 #include "content/gameplay/glass_contents.h"
 #include "gameplay/button_option.h"
@@ -71,7 +70,6 @@ Json RecordSection() {
   return parsed.is_discarded() ? Json(text) : parsed;
 }
 
-
 Json DrinkSection() {
   Scrips::V2::GamePlay* gamePlay = Scrips::V2::GamePlay::Live();
   if (!gamePlay) return nullptr;
@@ -126,7 +124,9 @@ Json LiquidSection() {
   std::vector<platform::Vec2> points;
   for (const platform::MetaballDrop& drop : drops) points.push_back(InCupSpace(*cup.body, drop.position));
   const gameplay::LiquidPlaces places = gameplay::PlaceDrops(*cup.shape, points);
-  return Json::object({{"alive", places.alive}, {"inGlass", places.inGlass}, {"aboveRim", places.aboveRim},
+  return Json::object({{"alive", places.alive},
+                       {"inGlass", places.inGlass},
+                       {"aboveRim", places.aboveRim},
                        {"outside", places.outside}});
 }
 

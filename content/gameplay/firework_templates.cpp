@@ -1,6 +1,5 @@
-#include "content/gameplay/templates.h"
-
 #include "content/gameplay/layers.h"
+#include "content/gameplay/templates.h"
 #include "platform/core/game_object.h"
 #include "platform/core/resources.h"
 #include "platform/render/particle_effect.h"

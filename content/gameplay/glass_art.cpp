@@ -1,10 +1,10 @@
 #include "content/gameplay/glass_art.h"
-#include "content/gameplay/layers.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "content/gameplay/catalogue.h"
+#include "content/gameplay/layers.h"
 #include "content/gameplay/paint.h"
 
 namespace content::gameplay {
@@ -47,8 +47,11 @@ void PaintStemAndFoot(Painter& p, const CupShape& s, const GlassFrame& f, float 
   p.Fill([=](Vec2 q) { return paint::Capsule(q, a, b, 0.07f * f.ppu); }, glass);
   const Vec2 foot = f.ToPixels({0, 0.06f});
   p.Fill([=](Vec2 q) { return paint::Ellipse(q, foot, {0.55f * f.ppu, 0.075f * f.ppu}); }, glass);
-  p.Fill([=](Vec2 q) { return paint::Capsule(q, a + Vec2{-0.03f * f.ppu, 0}, b + Vec2{-0.03f * f.ppu, 0}, 0.015f * f.ppu); },
-         paint::WithAlpha(kWhite, alpha + 0.2f));
+  p.Fill(
+      [=](Vec2 q) {
+        return paint::Capsule(q, a + Vec2{-0.03f * f.ppu, 0}, b + Vec2{-0.03f * f.ppu, 0}, 0.015f * f.ppu);
+      },
+      paint::WithAlpha(kWhite, alpha + 0.2f));
 }
 
 void PaintMugHandle(Painter& p, const CupShape& s, const GlassFrame& f, const std::vector<Vec2>& outer) {
@@ -57,11 +60,15 @@ void PaintMugHandle(Painter& p, const CupShape& s, const GlassFrame& f, const st
   const Vec2 c = f.ToPixels({rimHw + 0.12f, 1.0f});
   const Vec2 r{0.36f * f.ppu, 0.5f * f.ppu};
   const float band = 0.11f * f.ppu;
-  auto handle = [=](Vec2 q) { return paint::Subtract(paint::Band(paint::Ellipse(q, c, r), band), paint::Polygon(q, outer)); };
+  auto handle = [=](Vec2 q) {
+    return paint::Subtract(paint::Band(paint::Ellipse(q, c, r), band), paint::Polygon(q, outer));
+  };
   p.Fill(handle, paint::WithAlpha(paint::Mix(s.tint, kWhite, 0.2f), 0.7f));
   auto shine = [=](Vec2 q) {
-    return paint::Subtract(paint::Band(paint::Ellipse(q, c + Vec2{0.02f * f.ppu, 0}, r - Vec2{0.035f * f.ppu, 0.035f * f.ppu}), 0.025f * f.ppu),
-                           paint::Polygon(q, outer));
+    return paint::Subtract(
+        paint::Band(paint::Ellipse(q, c + Vec2{0.02f * f.ppu, 0}, r - Vec2{0.035f * f.ppu, 0.035f * f.ppu}),
+                    0.025f * f.ppu),
+        paint::Polygon(q, outer));
   };
   p.Fill(shine, paint::WithAlpha(kWhite, 0.75f));
 }
@@ -76,13 +83,18 @@ void PaintStraw(Painter& p, const CupShape& s, const GlassFrame& f) {
   const float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
   for (float t = 0.08f; t < 1; t += 0.14f) {
     const Vec2 m{a.x + dir.x * t, a.y + dir.y * t};
-    p.Fill([=](Vec2 q) {
-      return paint::Intersect(paint::Capsule(q, m + Vec2{-r, 0.6f * r}, m + Vec2{r, -0.6f * r}, 0.022f * len / 8),
-                              paint::Capsule(q, a, b, r));
-    }, paint::WithAlpha(kWhite, 0.85f));
+    p.Fill(
+        [=](Vec2 q) {
+          return paint::Intersect(paint::Capsule(q, m + Vec2{-r, 0.6f * r}, m + Vec2{r, -0.6f * r}, 0.022f * len / 8),
+                                  paint::Capsule(q, a, b, r));
+        },
+        paint::WithAlpha(kWhite, 0.85f));
   }
-  p.Fill([=](Vec2 q) { return paint::Capsule(q, a + Vec2{-0.35f * r, 0}, b + Vec2{-0.35f * r, 0}, 0.18f * r); },
-         paint::WithAlpha(kWhite, 0.5f));
+  p.Fill(
+      [=](Vec2 q) {
+        return paint::Capsule(q, a + Vec2{-0.35f * r, 0}, b + Vec2{-0.35f * r, 0}, 0.18f * r);
+      },
+      paint::WithAlpha(kWhite, 0.5f));
 }
 
 }  // namespace
@@ -97,9 +109,7 @@ GlassFrame GlassFrame::For(const CupShape& s, float ppu) {
   return f;
 }
 
-Vec2 GlassFrame::ToPixels(Vec2 local) const {
-  return {width * 0.5f + local.x * ppu, height - margin - local.y * ppu};
-}
+Vec2 GlassFrame::ToPixels(Vec2 local) const { return {width * 0.5f + local.x * ppu, height - margin - local.y * ppu}; }
 
 platform::Vec2 GlassFrame::Pivot() const { return {0.5f, margin / height}; }
 
@@ -108,12 +118,15 @@ void PaintGlassBack(Painter& p, const CupShape& s, const GlassFrame& f) {
   const float top = f.ToPixels({0, s.Rim()}).y, bottom = f.ToPixels({0, 0}).y;
   // Contact shadow on the counter.
   const Vec2 base = f.ToPixels({0, 0.02f});
-  p.Fill([=](Vec2 q) { return paint::Ellipse(q, base, {s.OuterHalfWidth(0.f) * 1.1f * f.ppu, 0.07f * f.ppu}); },
-         Color{0.35f, 0.25f, 0.45f, 0.18f}, 4);
+  p.Fill(
+      [=](Vec2 q) {
+        return paint::Ellipse(q, base, {s.OuterHalfWidth(0.f) * 1.1f * f.ppu, 0.07f * f.ppu});
+      },
+      Color{0.35f, 0.25f, 0.45f, 0.18f}, 4);
   PaintStemAndFoot(p, s, f, 0.35f);
   p.Fill([&](Vec2 q) { return paint::Polygon(q, outer); },
-         Painter::Vertical(paint::WithAlpha(paint::Mix(s.tint, kWhite, 0.4f), 0.16f), paint::WithAlpha(s.tint, 0.34f), top,
-                           bottom));
+         Painter::Vertical(paint::WithAlpha(paint::Mix(s.tint, kWhite, 0.4f), 0.16f), paint::WithAlpha(s.tint, 0.34f),
+                           top, bottom));
   // The inner back wall catches a little light.
   const std::vector<Vec2> inner = InnerPolygon(s, f, s.Rim());
   p.Fill([&](Vec2 q) { return paint::Polygon(q, inner); },
@@ -127,8 +140,9 @@ void PaintGlassBack(Painter& p, const CupShape& s, const GlassFrame& f) {
   // Far edge of the rim.
   const Vec2 rim = f.ToPixels({0, s.Rim()});
   const Vec2 rimR{(s.OuterHalfWidth(s.Rim()) - s.wall * 0.5f) * f.ppu, 0.075f * f.ppu};
-  p.Fill([=](Vec2 q) { return paint::Intersect(paint::Band(paint::Ellipse(q, rim, rimR), 0.022f * f.ppu), q.y - rim.y); },
-         paint::WithAlpha(kWhite, 0.5f));
+  p.Fill(
+      [=](Vec2 q) { return paint::Intersect(paint::Band(paint::Ellipse(q, rim, rimR), 0.022f * f.ppu), q.y - rim.y); },
+      paint::WithAlpha(kWhite, 0.5f));
 }
 
 void PaintGlassFront(Painter& p, const CupShape& s, const GlassFrame& f, bool fillMark) {
@@ -139,7 +153,8 @@ void PaintGlassFront(Painter& p, const CupShape& s, const GlassFrame& f, bool fi
   p.Fill([&](Vec2 q) { return paint::Band(paint::Polygon(q, outer), 2.2f); }, paint::WithAlpha(kWhite, 0.8f));
   // Long highlight down the left side, a short one on the right.
   const float low = s.innerBottom + 0.18f, high = s.Rim() - 0.22f;
-  const Vec2 l0 = f.ToPixels({-0.7f * s.OuterHalfWidth(low), low}), l1 = f.ToPixels({-0.7f * s.OuterHalfWidth(high), high});
+  const Vec2 l0 = f.ToPixels({-0.7f * s.OuterHalfWidth(low), low}),
+             l1 = f.ToPixels({-0.7f * s.OuterHalfWidth(high), high});
   p.Fill([=](Vec2 q) { return paint::Capsule(q, l0, l1, 0.045f * f.ppu); }, paint::WithAlpha(kWhite, 0.5f), 1.5f);
   const float midHigh = s.Rim() - 0.3f, midLow = s.Rim() - 0.75f;
   const Vec2 r0 = f.ToPixels({0.72f * s.OuterHalfWidth(midLow), midLow}),
@@ -149,8 +164,12 @@ void PaintGlassFront(Painter& p, const CupShape& s, const GlassFrame& f, bool fi
   const Vec2 rim = f.ToPixels({0, s.Rim()});
   const Vec2 rimR{(s.OuterHalfWidth(s.Rim()) - s.wall * 0.5f) * f.ppu, 0.075f * f.ppu};
   const float rimBand = (s.kind == CupKind::Bubble ? 0.05f : 0.028f) * f.ppu;
-  p.Fill([=](Vec2 q) { return paint::Intersect(paint::Band(paint::Ellipse(q, rim, rimR + Vec2{rimBand * 0.5f, 0}), rimBand), rim.y - q.y); },
-         paint::WithAlpha(kWhite, 0.85f));
+  p.Fill(
+      [=](Vec2 q) {
+        return paint::Intersect(paint::Band(paint::Ellipse(q, rim, rimR + Vec2{rimBand * 0.5f, 0}), rimBand),
+                                rim.y - q.y);
+      },
+      paint::WithAlpha(kWhite, 0.85f));
   // The curve of the inner floor.
   const Vec2 floor = f.ToPixels({0, s.innerBottom});
   const Vec2 floorR{s.InnerHalfWidth(s.innerBottom) * f.ppu, 0.05f * f.ppu};
@@ -178,12 +197,16 @@ void PaintGlassFront(Painter& p, const CupShape& s, const GlassFrame& f, bool fi
     const float edge = s.InnerHalfWidth(h) * f.ppu;
     const float cx = f.width * 0.5f, tri = 0.07f * f.ppu;
     const Color pointer{0.98f, 0.45f, 0.66f, 0.95f};
-    p.Fill([=](Vec2 q) {
-      return paint::Polygon(q, {{cx - edge, y - tri * 0.7f}, {cx - edge + tri, y}, {cx - edge, y + tri * 0.7f}});
-    }, pointer);
-    p.Fill([=](Vec2 q) {
-      return paint::Polygon(q, {{cx + edge, y - tri * 0.7f}, {cx + edge - tri, y}, {cx + edge, y + tri * 0.7f}});
-    }, pointer);
+    p.Fill(
+        [=](Vec2 q) {
+          return paint::Polygon(q, {{cx - edge, y - tri * 0.7f}, {cx - edge + tri, y}, {cx - edge, y + tri * 0.7f}});
+        },
+        pointer);
+    p.Fill(
+        [=](Vec2 q) {
+          return paint::Polygon(q, {{cx + edge, y - tri * 0.7f}, {cx + edge - tri, y}, {cx + edge, y + tri * 0.7f}});
+        },
+        pointer);
   }
   PaintStraw(p, s, f);
 }

@@ -128,26 +128,34 @@ platform::Image PaintTabIcon(int index) {
     case 3: {  // pearls
       for (Vec2 c : {Vec2{44, 80}, Vec2{84, 80}, Vec2{64, 46}}) {
         p.Fill([=](Vec2 q) { return paint::Circle(q, c, 24); }, kInk);
-        p.Fill([=](Vec2 q) { return paint::Circle(q, c, 20); }, Painter::Vertical({0.55f, 0.38f, 0.3f, 1}, {0.3f, 0.18f, 0.14f, 1}, c.y - 20, c.y + 20));
+        p.Fill([=](Vec2 q) { return paint::Circle(q, c, 20); },
+               Painter::Vertical({0.55f, 0.38f, 0.3f, 1}, {0.3f, 0.18f, 0.14f, 1}, c.y - 20, c.y + 20));
         p.Fill([=](Vec2 q) { return paint::Circle(q, c + Vec2{-7, -8}, 6); }, Color{1, 1, 1, 0.7f});
       }
       break;
     }
     case 4: {  // strawberry
       auto berry = [](Vec2 q) {
-        return paint::Union(paint::Circle(q, {64, 62}, 38) , paint::Polygon(q, {{30, 74}, {98, 74}, {64, 118}})) ;
+        return paint::Union(paint::Circle(q, {64, 62}, 38), paint::Polygon(q, {{30, 74}, {98, 74}, {64, 118}}));
       };
       p.Fill([&](Vec2 q) { return berry(q) - 4; }, kInk);
       p.Fill(berry, Painter::Vertical({1.f, 0.42f, 0.45f, 1}, {0.9f, 0.2f, 0.3f, 1}, 24, 118));
       for (Vec2 s : {Vec2{50, 60}, Vec2{74, 56}, Vec2{62, 78}, Vec2{46, 84}, Vec2{80, 82}, Vec2{64, 98}})
         p.Fill([=](Vec2 q) { return paint::Ellipse(q, s, {3, 4.5f}); }, Color{1.f, 0.93f, 0.5f, 1});
-      p.Fill([](Vec2 q) {
-        return paint::Union(paint::Ellipse(q, {50, 28}, {16, 8}), paint::Union(paint::Ellipse(q, {78, 28}, {16, 8}), paint::Ellipse(q, {64, 22}, {8, 14})));
-      }, Color{0.36f, 0.75f, 0.36f, 1});
+      p.Fill(
+          [](Vec2 q) {
+            return paint::Union(
+                paint::Ellipse(q, {50, 28}, {16, 8}),
+                paint::Union(paint::Ellipse(q, {78, 28}, {16, 8}), paint::Ellipse(q, {64, 22}, {8, 14})));
+          },
+          Color{0.36f, 0.75f, 0.36f, 1});
       break;
     }
     case 5: {  // ice cube
-      auto cube = [](Vec2 q) { return paint::RoundRect({(q.x - 64) * 0.92f - (q.y - 64) * 0.38f, (q.x - 64) * 0.38f + (q.y - 64) * 0.92f}, {0, 0}, {38, 38}, 12); };
+      auto cube = [](Vec2 q) {
+        return paint::RoundRect({(q.x - 64) * 0.92f - (q.y - 64) * 0.38f, (q.x - 64) * 0.38f + (q.y - 64) * 0.92f},
+                                {0, 0}, {38, 38}, 12);
+      };
       p.Fill([&](Vec2 q) { return cube(q) - 4; }, kInk);
       p.Fill(cube, Painter::Vertical({0.86f, 0.97f, 1, 1}, {0.6f, 0.84f, 0.98f, 1}, 20, 108));
       p.Fill([](Vec2 q) { return paint::Capsule(q, {46, 46}, {58, 40}, 5); }, Color{1, 1, 1, 0.95f});
@@ -162,7 +170,8 @@ platform::Image PaintTabIcon(int index) {
         star.push_back({64 + r * std::cos(a), 68 + r * std::sin(a)});
       }
       p.Fill([&](Vec2 q) { return paint::Polygon(q, star) - 5; }, kInk);
-      p.Fill([&](Vec2 q) { return paint::Polygon(q, star) - 1.5f; }, Painter::Vertical({1.f, 0.92f, 0.45f, 1}, {1.f, 0.7f, 0.25f, 1}, 18, 118));
+      p.Fill([&](Vec2 q) { return paint::Polygon(q, star) - 1.5f; },
+             Painter::Vertical({1.f, 0.92f, 0.45f, 1}, {1.f, 0.7f, 0.25f, 1}, 18, 118));
       p.Fill([](Vec2 q) { return paint::Circle(q, {54, 56}, 6); }, Color{1, 1, 1, 0.8f});
       break;
     }

@@ -41,7 +41,7 @@ float Polygon(Vec2 p, const std::vector<Vec2>& v) {
     const float h = std::clamp(Dot(w, e) / std::max(Dot(e, e), 1e-6f), 0.f, 1.f);
     const Vec2 b = w - e * h;
     d = std::min(d, Dot(b, b));
-    const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+    const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
     if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) inside = !inside;
   }
   return (inside ? -1.f : 1.f) * std::sqrt(d);
@@ -61,7 +61,8 @@ Color Darker(Color c, float amount) {
 Painter::Painter(int width, int height) : image_(platform::Image::Blank(width, height, 4, 0)) {}
 
 void Painter::Fill(const Sdf& sdf, Color color, float soft, Box box) {
-  Fill(sdf, [color](Vec2) { return color; }, soft, box);
+  Fill(
+      sdf, [color](Vec2) { return color; }, soft, box);
 }
 
 void Painter::Fill(const Sdf& sdf, const Shade& shade, float soft, Box box) {

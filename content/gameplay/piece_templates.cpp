@@ -1,7 +1,6 @@
-#include "content/gameplay/templates.h"
-
 #include "content/gameplay/catalogue.h"
 #include "content/gameplay/layers.h"
+#include "content/gameplay/templates.h"
 #include "content/gameplay/topping_piece.h"
 #include "core/prefab_manager.h"
 #include "gameplay/sticker_decoration.h"
@@ -44,8 +43,12 @@ void BuildPiece(const ToppingDef& def, platform::GameObject& root) {
   platform::Collider2D* shape = nullptr;
   switch (def.shape) {
     case PieceShape::Box:
-    case PieceShape::Diamond: shape = root.AddComponent<platform::BoxCollider2D>(platform::Vec2{def.size * 0.82f, def.size * 0.82f}); break;
-    case PieceShape::Bean: shape = root.AddComponent<platform::BoxCollider2D>(platform::Vec2{def.size * 0.95f, def.size * 0.5f}); break;
+    case PieceShape::Diamond:
+      shape = root.AddComponent<platform::BoxCollider2D>(platform::Vec2{def.size * 0.82f, def.size * 0.82f});
+      break;
+    case PieceShape::Bean:
+      shape = root.AddComponent<platform::BoxCollider2D>(platform::Vec2{def.size * 0.95f, def.size * 0.5f});
+      break;
     default: shape = root.AddComponent<platform::CircleCollider2D>(def.size * 0.45f); break;
   }
   shape->Density(DensityOf(def.kind));

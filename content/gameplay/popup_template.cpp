@@ -1,7 +1,6 @@
-#include "content/gameplay/templates.h"
-
 #include "content/gameplay/art.h"
 #include "content/gameplay/catalogue.h"
+#include "content/gameplay/templates.h"
 #include "content/ui_kit.h"
 #include "core/prefab_manager.h"
 #include "gameplay/popup_end_game.h"
@@ -39,8 +38,8 @@ AnimationClip OpenClip() {
 
 AnimationClip CloseClip() {
   AnimationClip clip(Scrips::V2::PopupEndGame::kCloseClip);
-  clip.Track(AnimatedProperty::Scale, {{0, 1, KeyInterpolation::Smooth}, {0.12f, 1.05f, KeyInterpolation::Smooth},
-                                       {0.45f, 0.6f}});
+  clip.Track(AnimatedProperty::Scale,
+             {{0, 1, KeyInterpolation::Smooth}, {0.12f, 1.05f, KeyInterpolation::Smooth}, {0.45f, 0.6f}});
   clip.Track(AnimatedProperty::Alpha, {{0, 1}, {0.12f, 1}, {0.45f, 0}});
   return clip;
 }
@@ -65,17 +64,16 @@ void Build(platform::GameObject& root) {
   animation->OnAlpha([fade](float a) { fade->Alpha(a); });
   popup->_animPopup = animation;
 
-  kit::Panel("Ribbon", &cardObject, kit::kTop, {0, -92}, {700, 140}, kit::palette::kPink, Color{1, 0.45f, 0.62f, 1},
-             75)
+  kit::Panel("Ribbon", &cardObject, kit::kTop, {0, -92}, {700, 140}, kit::palette::kPink, Color{1, 0.45f, 0.62f, 1}, 75)
       ->RaycastTarget(false);
   kit::Text("Title", &cardObject, kit::kTop, {0, -92}, {640, 120}, "All gone!", 72, kit::palette::kWhite, true)
       ->Outline({0.75f, 0.25f, 0.45f, 1}, 0.25f);
   const float starX[] = {-190, 0, 190}, starY[] = {-285, -255, -285}, starSize[] = {170, 220, 170};
   for (int i = 0; i < 3; ++i) {
-    auto* star = kit::Rect("Star" + std::to_string(i), &cardObject, kit::kTop, {starX[i], starY[i]},
-                           {starSize[i], starSize[i]})
-                     ->Owner()
-                     ->AddComponent<platform::ui::Image>();
+    auto* star =
+        kit::Rect("Star" + std::to_string(i), &cardObject, kit::kTop, {starX[i], starY[i]}, {starSize[i], starSize[i]})
+            ->Owner()
+            ->AddComponent<platform::ui::Image>();
     star->SpriteName(art::kPopupStar);
     star->PreserveAspect(true);
     star->RaycastTarget(false);
@@ -86,8 +84,8 @@ void Build(platform::GameObject& root) {
   popup->_text = text;
   kit::Text("Hint", &cardObject, kit::kCentre, {0, -110}, {760, 80}, "Tap Again, then shake to refill!", 44,
             Color{0.45f, 0.36f, 0.48f, 1});
-  popup->_btnAgain = kit::GlossyButton("_btnAgain", &cardObject, kit::kBottom, {0, 150}, {520, 170},
-                                       kit::palette::kMint, "Again", 76);
+  popup->_btnAgain =
+      kit::GlossyButton("_btnAgain", &cardObject, kit::kBottom, {0, 150}, {520, 170}, kit::palette::kMint, "Again", 76);
   popup->_grText.assign(EndOfDrinkTexts().begin(), EndOfDrinkTexts().end());
 }
 

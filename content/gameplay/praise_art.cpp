@@ -1,11 +1,11 @@
 #include "content/gameplay/praise_art.h"
 
-#include <stb/stb_truetype.h>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
+
+#include <stb/stb_truetype.h>
 
 #include "content/gameplay/shape_painter.h"
 #include "platform/log/log.h"
@@ -111,8 +111,9 @@ platform::Image PaintPraise(const PraiseDef& praise) {
   p.Fill([&](float x, float y) { return distance(x, y) - 8; }, Color{1, 1, 1, 1});
   p.Fill(distance, P::Vertical(top, bottom, h * 0.28f, h * 0.72f));
   // A shine along the top half of the letters.
-  p.Fill(P::Intersect([&](float x, float y) { return distance(x, y) + 3; }, [h](float, float y) { return y - h * 0.45f; }),
-         Color{1, 1, 1, 0.35f});
+  p.Fill(
+      P::Intersect([&](float x, float y) { return distance(x, y) + 3; }, [h](float, float y) { return y - h * 0.45f; }),
+      Color{1, 1, 1, 0.35f});
   return p.Take();
 }
 

@@ -1,18 +1,18 @@
 #include "content/gameplay/scene.h"
-#include "content/gameplay/layers.h"
 
 #include "classic/glass_manager.h"
 #include "collection/save_data.h"
 #include "content/gameplay/art.h"
-#include "content/gameplay/scene_parts.h"
 #include "content/gameplay/catalogue.h"
-#include "content/gameplay/widgets.h"
-#include "gameplay/liquid_camera_link.h"
+#include "content/gameplay/layers.h"
 #include "content/gameplay/record_keeper.h"
+#include "content/gameplay/scene_parts.h"
+#include "content/gameplay/widgets.h"
 #include "content/shell/services_content.h"
 #include "content/ui_kit.h"
 #include "gameplay/button_option.h"
 #include "gameplay/game_play.h"
+#include "gameplay/liquid_camera_link.h"
 #include "gameplay/water_color.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -285,7 +285,7 @@ Menu BuildMenu(GameObject* canvas) {
 
   // The tabs, one per panel, in panel order.
   static constexpr kit::Palette kTabPalettes[kTabCount] = {kit::kPink, kit::kSky, kit::kSun, kit::kLilac,
-                                                          kit::kPink, kit::kSky, kit::kSun};
+                                                           kit::kPink, kit::kSky, kit::kSun};
   static constexpr const char* kTabNames[kTabCount] = {"tabCup",   "tabWater", "tabCandy",  "tabPearl",
                                                        "tabFruit", "tabIce",   "tabSticker"};
   const float pitch = 1032.f / kTabCount;
@@ -379,20 +379,22 @@ void BuildGamePlayScene() {
   gamePlay->transUIMenu = menu.rect;
   gamePlay->objCanvasMenu = menu.canvasMenu;
 
-  gamePlay->btnHome = kit::GlossyButton(canvas, "btnHome", {0, 1}, {96, -100}, {140, 140}, kit::kSky, art::kIconHome, "");
+  gamePlay->btnHome =
+      kit::GlossyButton(canvas, "btnHome", {0, 1}, {96, -100}, {140, 140}, kit::kSky, art::kIconHome, "");
   gamePlay->btnSetting =
       kit::GlossyButton(canvas, "btnSetting", {1, 1}, {-96, -100}, {140, 140}, kit::kLilac, art::kIconSettings, "");
   GameObject* band = menu.rect->Owner();
   const float bandY = kSheetHeight + (kMenuHeight - kSheetHeight) * 0.5f + 4;
-  gamePlay->btnDone = kit::GlossyButton(band, "btnDone", {1, 0}, {-190, bandY}, {320, 112}, kit::kMint,
-                                        art::kIconCheck, texts.done);
-  gamePlay->btnFinish = kit::GlossyButton(band, "btnFinish", {1, 0}, {-190, bandY}, {320, 112}, kit::kSun,
-                                          art::kIconCheck, texts.finish);
-  gamePlay->btnRemove = kit::GlossyButton(band, "btnRemove", {0, 0}, {190, bandY}, {320, 112}, kit::kPink,
-                                          art::kIconTrash, texts.remove);
-  gamePlay->btnDrink = kit::GlossyButton(canvas, "btnDrink", {0.5f, 0}, {0, 260}, {520, 170}, kit::kPink,
-                                         art::kIconDrink, texts.drink);
-  for (auto* b : {gamePlay->btnDone.Get(), gamePlay->btnFinish.Get(), gamePlay->btnRemove.Get(), gamePlay->btnDrink.Get()})
+  gamePlay->btnDone =
+      kit::GlossyButton(band, "btnDone", {1, 0}, {-190, bandY}, {320, 112}, kit::kMint, art::kIconCheck, texts.done);
+  gamePlay->btnFinish =
+      kit::GlossyButton(band, "btnFinish", {1, 0}, {-190, bandY}, {320, 112}, kit::kSun, art::kIconCheck, texts.finish);
+  gamePlay->btnRemove =
+      kit::GlossyButton(band, "btnRemove", {0, 0}, {190, bandY}, {320, 112}, kit::kPink, art::kIconTrash, texts.remove);
+  gamePlay->btnDrink =
+      kit::GlossyButton(canvas, "btnDrink", {0.5f, 0}, {0, 260}, {520, 170}, kit::kPink, art::kIconDrink, texts.drink);
+  for (auto* b :
+       {gamePlay->btnDone.Get(), gamePlay->btnFinish.Get(), gamePlay->btnRemove.Get(), gamePlay->btnDrink.Get()})
     b->Owner()->SetActive(false);
   gamePlay->objPourText = Hint(canvas, "objPourText", texts.pour, {0, -330});
   gamePlay->objShakeText = Hint(canvas, "objShakeText", texts.shake, {0, -330});

@@ -1,17 +1,17 @@
 #include "content/gameplay/scene_parts.h"
 
-#include "content/gameplay/cup_shapes.h"
 #include "content/gameplay/art.h"
+#include "content/gameplay/catalogue.h"
 #include "content/gameplay/content.h"
-#include "content/gameplay/templates.h"
+#include "content/gameplay/cup_shapes.h"
 #include "content/gameplay/layers.h"
 #include "content/gameplay/praise_art.h"
-#include "gameplay/drink_tilt_indicator.h"
-#include "content/gameplay/catalogue.h"
+#include "content/gameplay/templates.h"
 #include "content/ui_kit.h"
 #include "gameplay/buoyancy_cup.h"
 #include "gameplay/check_win.h"
 #include "gameplay/collision_water.h"
+#include "gameplay/drink_tilt_indicator.h"
 #include "gameplay/effect_text.h"
 #include "gameplay/game_play.h"
 #include "gameplay/particle_controller.h"
@@ -37,13 +37,12 @@ namespace content::gameplay {
 
 namespace {
 
-
 namespace kit = ui_kit;
 using platform::GameObject;
 using platform::Vec2;
 using platform::Vec3;
 
-constexpr float kPraiseHeight = 2.05f;  // world height of the praise graphic, over the rim
+constexpr float kPraiseHeight = 2.05f;   // world height of the praise graphic, over the rim
 constexpr float kShakeThreshold = 2.5f;  // g; a shake swings the reading by several g
 constexpr float kSensorSide = 0.4f;      // share of the cup's half width the ice sensor sits off centre
 
@@ -54,8 +53,7 @@ std::shared_ptr<const platform::Sprite> SpriteNamed(const std::string& name) {
 
 // A trigger strip on the object unless it already has a collider.
 void EnsureTrigger(GameObject& area, Vec2 size) {
-  if (!area.GetComponent<platform::Collider2D>())
-    area.AddComponent<platform::BoxCollider2D>(size)->IsTrigger(true);
+  if (!area.GetComponent<platform::Collider2D>()) area.AddComponent<platform::BoxCollider2D>(size)->IsTrigger(true);
 }
 
 void AddFillCheck(GameObject& fillLine) {
@@ -138,8 +136,8 @@ void AddFireworks(GameObject& world, Scrips::V2::GamePlay* gamePlay) {
 void AddTiltIndicator(GameObject& canvas) {
   GameObject* holder = kit::Rect("TiltIndicator", &canvas, {{1, 1}, {1, 1}}, {-150, -560}, {230, 300})->Owner();
   auto* indicator = holder->AddComponent<Scrips::V2::DrinkTiltIndicator>();
-  platform::ui::Image* badge = kit::Panel("TiltBadge", holder, kit::kFill, {0, 0}, {0, 0}, {1, 1, 1, 0.88f},
-                                          {1, 0.93f, 0.96f, 0.88f}, 48);
+  platform::ui::Image* badge =
+      kit::Panel("TiltBadge", holder, kit::kFill, {0, 0}, {0, 0}, {1, 1, 1, 0.88f}, {1, 0.93f, 0.96f, 0.88f}, 48);
   badge->RaycastTarget(false);
   auto* phone = kit::Rect("Phone", badge->Owner(), kit::kCentre, {0, 28}, {110, 184})
                     ->Owner()
@@ -147,8 +145,8 @@ void AddTiltIndicator(GameObject& canvas) {
   phone->SpriteName(art::kPhone);
   phone->PreserveAspect(true);
   phone->RaycastTarget(false);
-  platform::ui::Label* hint = kit::Text("TiltHint", badge->Owner(), kit::kBottom, {0, 36}, {220, 56}, "", 30,
-                                        kit::palette::kInk, true);
+  platform::ui::Label* hint =
+      kit::Text("TiltHint", badge->Owner(), kit::kBottom, {0, 36}, {220, 56}, "", 30, kit::palette::kInk, true);
   hint->MinFontSize(20);
   indicator->badge = badge->Owner();
   indicator->phone = phone->Owner();
@@ -157,7 +155,6 @@ void AddTiltIndicator(GameObject& canvas) {
 }
 
 }  // namespace
-
 
 void AddSceneParts(SceneAnchors& anchors) {
   GameObject* world = anchors.gameplayRoot;

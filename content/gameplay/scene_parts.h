@@ -18,17 +18,17 @@
 namespace platform {
 class Engine;
 class GameObject;
-}
+}  // namespace platform
 
 namespace content::gameplay {
 
 struct SceneAnchors {
-  platform::GameObject* sceneRoot = nullptr;     // "GamePlay": root of everything in the scene
-  platform::GameObject* gameplayRoot = nullptr;  // world-space gameplay objects (cup, liquid, holders)
-  platform::GameObject* gamePlay = nullptr;      // the object carrying the GamePlay controller
-  platform::GameObject* canvas = nullptr;        // root UI canvas (buttons, hints, menu)
-  platform::GameObject* bottomMenu = nullptr;    // "objCanvasMenu": the option menu with the paged panels
-  platform::GameObject* transUIMenu = nullptr;   // the menu rectangle that slides away at Finish
+  platform::GameObject* sceneRoot = nullptr;          // "GamePlay": root of everything in the scene
+  platform::GameObject* gameplayRoot = nullptr;       // world-space gameplay objects (cup, liquid, holders)
+  platform::GameObject* gamePlay = nullptr;           // the object carrying the GamePlay controller
+  platform::GameObject* canvas = nullptr;             // root UI canvas (buttons, hints, menu)
+  platform::GameObject* bottomMenu = nullptr;         // "objCanvasMenu": the option menu with the paged panels
+  platform::GameObject* transUIMenu = nullptr;        // the menu rectangle that slides away at Finish
   platform::GameObject* transToppingDrop = nullptr;   // parent of every topping piece in the cup
   platform::GameObject* transToppingSpawn = nullptr;  // release point above the cup
   platform::GameObject* transCupSpawn = nullptr;      // parent of the cup bodies

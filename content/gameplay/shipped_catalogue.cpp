@@ -1,8 +1,7 @@
-#include "content/gameplay/catalogue.h"
-
 #include <array>
 
 #include "content/data/shipped_data.h"
+#include "content/gameplay/catalogue.h"
 #include "platform/log/log.h"
 
 namespace content::gameplay {

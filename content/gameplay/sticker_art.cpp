@@ -148,15 +148,24 @@ void Plain(P& p) {
 
 platform::Image PaintSticker(const std::string& name) {
   ShapePainter p(kStickerPicture, kStickerPicture);
-  if (name == "Sticker_Cat") Cat(p);
-  else if (name == "Sticker_Heart") Heart(p);
-  else if (name == "Sticker_Star") Star(p);
-  else if (name == "Sticker_Bunny") Bunny(p);
-  else if (name == "Sticker_Rainbow") Rainbow(p);
-  else if (name == "Sticker_Flower") Flower(p);
-  else if (name == "Sticker_Cloud") Cloud(p);
-  else if (name == "Sticker_Paw") Paw(p);
-  else Plain(p);
+  if (name == "Sticker_Cat")
+    Cat(p);
+  else if (name == "Sticker_Heart")
+    Heart(p);
+  else if (name == "Sticker_Star")
+    Star(p);
+  else if (name == "Sticker_Bunny")
+    Bunny(p);
+  else if (name == "Sticker_Rainbow")
+    Rainbow(p);
+  else if (name == "Sticker_Flower")
+    Flower(p);
+  else if (name == "Sticker_Cloud")
+    Cloud(p);
+  else if (name == "Sticker_Paw")
+    Paw(p);
+  else
+    Plain(p);
   return p.Take();
 }
 

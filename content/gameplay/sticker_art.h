@@ -6,7 +6,7 @@
 
 namespace content::gameplay {
 
-inline constexpr int kStickerPicture = 160;      // pixels square
+inline constexpr int kStickerPicture = 160;  // pixels square
 // World units across before the cup's sticker place scales it (about 0.4 on the cup).
 inline constexpr float kStickerWorldSize = 1.05f;
 

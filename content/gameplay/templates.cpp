@@ -1,10 +1,10 @@
 #include "content/gameplay/templates.h"
-#include "content/gameplay/layers.h"
 
 #include "content/gameplay/art.h"
-#include "content/gameplay/cup_shapes.h"
-#include "content/gameplay/scene_parts.h"
 #include "content/gameplay/catalogue.h"
+#include "content/gameplay/cup_shapes.h"
+#include "content/gameplay/layers.h"
+#include "content/gameplay/scene_parts.h"
 #include "content/gameplay/widgets.h"
 #include "content/ui_kit.h"
 #include "core/prefab_id.h"
@@ -20,9 +20,9 @@
 #include "platform/physics/polygon_collider2d.h"
 #include "platform/render/sprite_registry.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/ui/graphic.h"
 #include "platform/ui/button.h"
 #include "platform/ui/content_size_fitter.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/grid_layout_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_mask.h"
@@ -220,9 +220,8 @@ void RegisterTemplates(platform::Engine& engine) {
     cup->chosenMark = ring;
   });
 
-  resources.Register(PrefabManager::Path("GroupButton", ToString(PrefabID::ButtonWater)), [](GameObject& root) {
-    MakeItemButton<Scrips::V2::ButtonWater>(root, 130, false);
-  });
+  resources.Register(PrefabManager::Path("GroupButton", ToString(PrefabID::ButtonWater)),
+                     [](GameObject& root) { MakeItemButton<Scrips::V2::ButtonWater>(root, 130, false); });
 
   for (const CupShape& shape : CupShapes())
     resources.Register(PrefabManager::Path(Scrips::V2::GroupButtonCup::kCupFolder, shape.name),

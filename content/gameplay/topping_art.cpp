@@ -38,8 +38,7 @@ P::Shape Outline(PieceShape shape) {
       s = P::Union(s, P::Circle({kC - kR * 0.32f, kC + kR * 0.78f}, kR * 0.2f));
       return P::Union(s, P::Circle({kC + kR * 0.32f, kC + kR * 0.78f}, kR * 0.2f));
     }
-    case PieceShape::Bean:
-      return P::Capsule({kC - kR * 0.5f, kC}, {kC + kR * 0.5f, kC}, kR * 0.45f);
+    case PieceShape::Bean: return P::Capsule({kC - kR * 0.5f, kC}, {kC + kR * 0.5f, kC}, kR * 0.45f);
     case PieceShape::Round:
     case PieceShape::Slice:
     case PieceShape::Swirl:

@@ -1,9 +1,8 @@
-#include "content/gameplay/templates.h"
-
 #include "content/gameplay/catalogue.h"
+#include "content/gameplay/templates.h"
 #include "content/gameplay/widgets.h"
-#include "content/ui_kit.h"
 #include "content/native/native_content.h"
+#include "content/ui_kit.h"
 #include "core/prefab_manager.h"
 #include "gameplay/button_sticker.h"
 #include "gameplay/button_topping.h"

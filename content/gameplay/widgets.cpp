@@ -5,8 +5,8 @@
 #include "content/gameplay/art.h"
 #include "content/ui_kit.h"
 #include "platform/core/game_object.h"
-#include "platform/ui/graphic.h"
 #include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
@@ -23,8 +23,8 @@ platform::ui::RectTransform* Place(platform::GameObject* object, Vec2 anchor, Ve
   return rect;
 }
 
-platform::GameObject* Element(const std::string& name, platform::GameObject* parent, Vec2 anchor, Vec2 pos,
-                              Vec2 size, Vec2 pivot) {
+platform::GameObject* Element(const std::string& name, platform::GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size,
+                              Vec2 pivot) {
   platform::GameObject* o = platform::GameObject::Create(name, parent);
   Place(o, anchor, pos, size, pivot);
   return o;
@@ -56,8 +56,8 @@ platform::ui::Image* Shape(platform::GameObject* object, const Palette& palette,
 }
 
 void Shine(platform::GameObject* parent, Vec2 size, float radius) {
-  platform::GameObject* shine = Element("shine", parent, {0.5f, 1}, {0, -size.y * 0.08f},
-                                        {size.x * 0.86f, size.y * 0.42f}, {0.5f, 1});
+  platform::GameObject* shine =
+      Element("shine", parent, {0.5f, 1}, {0, -size.y * 0.08f}, {size.x * 0.86f, size.y * 0.42f}, {0.5f, 1});
   auto* image = shine->AddComponent<platform::ui::Image>();
   image->Shape(platform::ui::ImageShape::RoundedRect);
   image->CornerRadius(std::max(4.f, radius * 0.8f));

@@ -35,8 +35,8 @@ inline constexpr Color kInk{0.36f, 0.22f, 0.42f, 1};
 // An element pinned at `anchor` of its parent (0..1), centred on `pos` from there.
 platform::ui::RectTransform* Place(platform::GameObject* object, Vec2 anchor, Vec2 pos, Vec2 size,
                                    Vec2 pivot = {0.5f, 0.5f});
-platform::GameObject* Element(const std::string& name, platform::GameObject* parent, Vec2 anchor, Vec2 pos,
-                              Vec2 size, Vec2 pivot = {0.5f, 0.5f});
+platform::GameObject* Element(const std::string& name, platform::GameObject* parent, Vec2 anchor, Vec2 pos, Vec2 size,
+                              Vec2 pivot = {0.5f, 0.5f});
 // A rounded, gradient-filled shape with an edge (no picture).
 platform::ui::Image* Shape(platform::GameObject* object, const Palette& palette, float radius, float edge = 6);
 // The glossy highlight over the upper part of a rounded element.

@@ -86,8 +86,11 @@ platform::Image PaintCreamBank() {
     const float x = i * 60.f;
     const float r = i % 2 == 0 ? 46.f : 36.f;
     const Vec2 c{x - r * 0.3f, 70 - r * 0.35f - r * 0.55f};
-    p.Fill([=](Vec2 q) { return paint::Ellipse(q, c, {r * 0.3f, r * 0.12f}); }, Color{1, 1, 1, 0.7f}, 2,
-           Painter::Around(c, r * 0.4f));
+    p.Fill(
+        [=](Vec2 q) {
+          return paint::Ellipse(q, c, {r * 0.3f, r * 0.12f});
+        },
+        Color{1, 1, 1, 0.7f}, 2, Painter::Around(c, r * 0.4f));
   }
   return p.Take();
 }
@@ -96,10 +99,16 @@ platform::Image PaintCounter() {
   constexpr int w = 620, h = 124;
   Painter p(w, h);
   // The front, then the top face with its rounded lip.
-  p.Fill([](Vec2 q) { return paint::RoundRect(q, {310, 76}, {300, 44}, 22); },
-         Painter::Vertical({1.f, 0.78f, 0.84f, 1}, {0.93f, 0.62f, 0.74f, 1}, 32, 120));
-  p.Fill([](Vec2 q) { return paint::RoundRect(q, {310, 30}, {306, 18}, 16); },
-         Painter::Vertical({1.f, 0.95f, 0.96f, 1}, {1.f, 0.86f, 0.9f, 1}, 12, 48));
+  p.Fill(
+      [](Vec2 q) {
+        return paint::RoundRect(q, {310, 76}, {300, 44}, 22);
+      },
+      Painter::Vertical({1.f, 0.78f, 0.84f, 1}, {0.93f, 0.62f, 0.74f, 1}, 32, 120));
+  p.Fill(
+      [](Vec2 q) {
+        return paint::RoundRect(q, {310, 30}, {306, 18}, 16);
+      },
+      Painter::Vertical({1.f, 0.95f, 0.96f, 1}, {1.f, 0.86f, 0.9f, 1}, 12, 48));
   p.Fill([](Vec2 q) { return paint::Capsule(q, {30, 20}, {590, 20}, 3.5f); }, Color{1, 1, 1, 0.85f});
   // Scalloped trim along the front.
   for (int i = 0; i < 16; ++i) {
@@ -147,8 +156,11 @@ void PaintExtras(Painter& p, const CupShape& s, const GlassFrame& f, DemoDrink::
           p.Fill([=](Vec2 q) { return paint::Circle(q, c, rp); },
                  Painter::Vertical({0.45f, 0.3f, 0.26f, 1}, {0.22f, 0.13f, 0.12f, 1}, c.y - rp, c.y + rp), 0,
                  Painter::Around(c, rp + 2));
-          p.Fill([=](Vec2 q) { return paint::Circle(q, c + Vec2{-rp * 0.35f, -rp * 0.35f}, rp * 0.28f); },
-                 Color{1, 1, 1, 0.55f}, 0, Painter::Around(c, rp + 2));
+          p.Fill(
+              [=](Vec2 q) {
+                return paint::Circle(q, c + Vec2{-rp * 0.35f, -rp * 0.35f}, rp * 0.28f);
+              },
+              Color{1, 1, 1, 0.55f}, 0, Painter::Around(c, rp + 2));
         }
       }
       break;
@@ -164,8 +176,11 @@ void PaintExtras(Painter& p, const CupShape& s, const GlassFrame& f, DemoDrink::
         p.Fill(cube, Color{0.92f, 0.99f, 1.f, 0.55f}, 0, Painter::Around(c, half * 1.5f));
         p.Fill([=](Vec2 q) { return paint::Band(cube(q), 2.5f); }, Color{1, 1, 1, 0.8f}, 0,
                Painter::Around(c, half * 1.5f));
-        p.Fill([=](Vec2 q) { return paint::Circle(q, c + Rotate({-half * 0.4f, -half * 0.4f}, a), half * 0.18f); },
-               Color{1, 1, 1, 0.9f}, 0, Painter::Around(c, half * 1.5f));
+        p.Fill(
+            [=](Vec2 q) {
+              return paint::Circle(q, c + Rotate({-half * 0.4f, -half * 0.4f}, a), half * 0.18f);
+            },
+            Color{1, 1, 1, 0.9f}, 0, Painter::Around(c, half * 1.5f));
       }
       break;
     }
@@ -232,8 +247,8 @@ platform::Image PaintNoInternetIcon() {
   auto arcs = [=](Vec2 q) {
     float d = paint::Circle(q, c, 9);
     for (float r : {32.f, 56.f, 80.f})
-      d = paint::Union(d, paint::Intersect(paint::Band(paint::Circle(q, c, r), 11),
-                                           std::abs(q.x - c.x) * 0.9f - (c.y - q.y)));
+      d = paint::Union(
+          d, paint::Intersect(paint::Band(paint::Circle(q, c, r), 11), std::abs(q.x - c.x) * 0.9f - (c.y - q.y)));
     return d;
   };
   p.Fill(arcs, Painter::Vertical({0.62f, 0.8f, 0.98f, 1}, {0.45f, 0.62f, 0.95f, 1}, 30, 130));

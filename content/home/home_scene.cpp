@@ -27,8 +27,8 @@
 #include "shell/loading_manager.h"
 #include "shell/random_back_ground.h"
 #include "shell/scale_camera_background.h"
-#include "shell/set_3d_object_to_bottom_of_screen.h"
 #include "shell/screen_size.h"
+#include "shell/set_3d_object_to_bottom_of_screen.h"
 #include "shell/ui_controller.h"
 #include "shell/ui_no_internet.h"
 
@@ -51,8 +51,8 @@ constexpr int kPopupCanvasOrder = 20;
 constexpr int kLoadingBarCanvasOrder = 25;
 constexpr int kNoInternetCanvasOrder = 40;
 
-constexpr float kCameraSize = 5;         // the orthographic half-height
-constexpr float kCounterWidth = 6.2f;    // the counter's painted width, world units
+constexpr float kCameraSize = 5;          // the orthographic half-height
+constexpr float kCounterWidth = 6.2f;     // the counter's painted width, world units
 constexpr float kCounterOverhang = 0.4f;  // past the screen's edges, both sides together
 constexpr Color kPinkDeep{0.93f, 0.45f, 0.62f, 1};
 constexpr Color kPlum{0.55f, 0.28f, 0.52f, 1};
@@ -95,7 +95,9 @@ platform::ui::Image* LaunchBackdrop(const std::string& name, GameObject* parent)
 GameObject* LaunchLogo(GameObject* parent) {
   GameObject* group = kit::Rect("Logo", parent, kit::kFill, {0, 0}, {0, 0})->Owner();
   GameObject* rays = Icon("Rays", group, kit::kCentre, {0, 330}, {1300, 1300}, art::kRays)->Owner();
-  platform::tween::LocalRotate(rays, 360, 90).SetEase(platform::Ease::Linear).SetLoops(-1, platform::LoopType::Incremental);
+  platform::tween::LocalRotate(rays, 360, 90)
+      .SetEase(platform::Ease::Linear)
+      .SetLoops(-1, platform::LoopType::Incremental);
   Icon("Emblem", group, kit::kCentre, {0, 330}, {520, 640}, art::kEmblem);
   platform::ui::Label* title =
       kit::Text("Title", group, kit::kCentre, {0, -120}, {1000, 240}, "Fizzmug", 210, palette::kWhite, true);
@@ -189,14 +191,14 @@ void BuildHome(LoadingManager* overlay) {
   auto* home = canvas->AddComponent<Homemanager>();
   home->loadingLogo = overlay;
 
-  home->btnCollection = RoundIconButton("btnCollection", canvas, {{0, 1}, {0, 1}}, {140, -150}, palette::kMint,
-                                        art::kIconCollection);
+  home->btnCollection =
+      RoundIconButton("btnCollection", canvas, {{0, 1}, {0, 1}}, {140, -150}, palette::kMint, art::kIconCollection);
   home->btnSetting =
       RoundIconButton("btnSetting", canvas, {{1, 1}, {1, 1}}, {-140, -150}, palette::kLilac, art::kIconSettings);
 
   GameObject* logo = kit::Rect("Logo", canvas, kit::kTop, {0, -420}, {900, 300})->Owner();
-  platform::ui::Label* title = kit::Text("Title", logo, kit::kCentre, {0, 30}, {900, 220}, "Fizzmug", 190,
-                                         palette::kWhite, true);
+  platform::ui::Label* title =
+      kit::Text("Title", logo, kit::kCentre, {0, 30}, {900, 220}, "Fizzmug", 190, palette::kWhite, true);
   title->Outline(kPinkDeep, 0.32f);
   title->Shadow({0.55f, 0.25f, 0.5f, 0.5f}, {0, -9});
   platform::ui::Label* tagline =

@@ -1,6 +1,5 @@
 #include "content/home/home_art.h"
 #include "content/home/home_templates.h"
-#include "shell/stars_popup.h"
 #include "content/ui_kit.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -8,6 +7,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
+#include "shell/stars_popup.h"
 
 namespace content::home {
 
@@ -26,8 +26,8 @@ void RegisterStarsPopupTemplate(platform::Engine& engine) {
         kit::Panel("Card", &root, kit::kCentre, {0, 40}, {900, 820}, palette::kWhite, palette::kCream, 70)->Owner();
     kit::Panel("Ribbon", card, kit::kTop, {0, 0}, {760, 150}, palette::kPink, {0.93f, 0.45f, 0.62f, 1}, 75);
     kit::Text("Title", card, kit::kTop, {0, 0}, {700, 130}, "Enjoying Fizzmug?", 60, palette::kWhite, true);
-    kit::Text("Message", card, kit::kTop, {0, -200}, {780, 160},
-              "Tap a star to tell us how much you love your drinks!", 50, palette::kInk)
+    kit::Text("Message", card, kit::kTop, {0, -200}, {780, 160}, "Tap a star to tell us how much you love your drinks!",
+              50, palette::kInk)
         ->Wrap(true);
     for (int i = 1; i <= StarsPopup::kStars; ++i) {
       const float x = -300.f + 150.f * (i - 1);

@@ -132,9 +132,8 @@ std::string PermissionVerb(const std::string& what, const std::shared_ptr<HeldPe
   if (what == "ask") {
     // The next request waits for "permission granted|denied".
     platform::Settings::Current().Set("android.permissions.answers", {{NotificationHelper::kPermission, "prompt"}});
-    bridge->SetPermissionPrompt([held](const std::string&, std::function<void(bool)> answer) {
-      held->answer = std::move(answer);
-    });
+    bridge->SetPermissionPrompt(
+        [held](const std::string&, std::function<void(bool)> answer) { held->answer = std::move(answer); });
     return "";
   }
   if (what != "granted" && what != "denied") return "permission takes ask, granted or denied";
@@ -190,10 +189,11 @@ void AddStartupScriptHooks(platform::script::StateDump& dump, platform::script::
   dump.AddSection("appOpen", AppOpenSection);
   dump.AddSection("notifications", NotificationsSection);
   auto held = std::make_shared<HeldPermission>();
-  runner.AddVerb({"sdk-startup", 1, 2,
-                  "sdk-startup consent accept|decline | app-open close|click | permission ask|granted|denied | "
-                  "opened-from ID"},
-                 [held](const platform::script::Command& c) { return StartupVerb(c, held); }, CheckStartupNumbers);
+  runner.AddVerb(
+      {"sdk-startup", 1, 2,
+       "sdk-startup consent accept|decline | app-open close|click | permission ask|granted|denied | "
+       "opened-from ID"},
+      [held](const platform::script::Command& c) { return StartupVerb(c, held); }, CheckStartupNumbers);
 }
 
 }  // namespace content

@@ -17,14 +17,11 @@ using platform::Vec2;
 
 constexpr int kIcon = 128;
 
-Color Hex(unsigned rgb) {
-  return {((rgb >> 16) & 0xff) / 255.f, ((rgb >> 8) & 0xff) / 255.f, (rgb & 0xff) / 255.f, 1};
-}
+Color Hex(unsigned rgb) { return {((rgb >> 16) & 0xff) / 255.f, ((rgb >> 8) & 0xff) / 255.f, (rgb & 0xff) / 255.f, 1}; }
 
 // The rounded square every app icon sits on.
 void Backdrop(Painter& p, Color top, Color bottom) {
-  p.Fill([](Vec2 q) { return paint::RoundRect(q, {64, 64}, {62, 62}, 26); },
-         Painter::Vertical(top, bottom, 2, 126));
+  p.Fill([](Vec2 q) { return paint::RoundRect(q, {64, 64}, {62, 62}, 26); }, Painter::Vertical(top, bottom, 2, 126));
 }
 
 void Shine(Painter& p, Vec2 centre, Vec2 radii, float alpha) {
@@ -60,8 +57,7 @@ platform::Image Bubble() {
     p.Fill([=](Vec2 q) { return paint::Circle(q, b.centre, b.radius); }, Color{0.93f, 0.98f, 1, 0.55f});
     p.Fill([=](Vec2 q) { return paint::Band(paint::Circle(q, b.centre, b.radius), b.radius * 0.12f + 1.5f); },
            Color{0.35f, 0.62f, 0.92f, 0.9f});
-    Shine(p, {b.centre.x - b.radius * 0.38f, b.centre.y - b.radius * 0.42f}, {b.radius * 0.32f, b.radius * 0.2f},
-          0.9f);
+    Shine(p, {b.centre.x - b.radius * 0.38f, b.centre.y - b.radius * 0.42f}, {b.radius * 0.32f, b.radius * 0.2f}, 0.9f);
   }
   return p.Take();
 }
@@ -112,8 +108,8 @@ platform::Image AdChoices() {
 
 void RegisterNativeAdArt(platform::SpriteRegistry& sprites) {
   const std::pair<const char*, std::function<platform::Image()>> art[] = {
-      {"native_icon_lemon", Lemon}, {"native_icon_bubble", Bubble}, {"native_icon_cake", Cake},
-      {"ad_icon", Cup},             {"ad_choices", AdChoices},
+      {"native_icon_lemon", Lemon}, {"native_icon_bubble", Bubble}, {"native_icon_cake", Cake}, {"ad_icon", Cup},
+      {"ad_choices", AdChoices},
   };
   for (const auto& [name, paintIt] : art)
     if (!sprites.Has(name)) sprites.Register(name, paintIt());

@@ -42,7 +42,7 @@ Color Shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 
 // An item button like a topping panel's: a card with a round sweet on it.
 void ItemButton(int index, GameObject* grid) {
-  static constexpr Color kSweets[] = {palette::kPink, palette::kMint, palette::kSky,
+  static constexpr Color kSweets[] = {palette::kPink,  palette::kMint,  palette::kSky,
                                       palette::kLilac, palette::kPeach, {0.98f, 0.86f, 0.45f, 1}};
   const Color sweet = kSweets[index % 6];
   platform::ui::Image* card = kit::Panel("Item" + std::to_string(index), grid, kit::kCentre, {0, 0}, {230, 230},
@@ -80,8 +80,7 @@ GameObject* ItemPanel(GameObject* parent) {
   grid->Constraint(platform::ui::GridConstraint::FixedColumnCount);
   grid->ConstraintCount(4);
   grid->Padding({24, 24, 30, 40});
-  content->Owner()->AddComponent<platform::ui::ContentSizeFitter>()->VerticalFit(
-      platform::ui::FitMode::PreferredSize);
+  content->Owner()->AddComponent<platform::ui::ContentSizeFitter>()->VerticalFit(platform::ui::FitMode::PreferredSize);
   scroll->Content(content);
   for (int i = 0; i < kItems; ++i) ItemButton(i, content->Owner());
   return content->Owner();
@@ -109,8 +108,7 @@ void MediationButtons(GameObject* parent) {
        [] {
          if (MediationHelper* h = MediationHelper::Instance()) h->loadBanner();
        }},
-      {"btnHome", "Home", palette::kLilac,
-       [] { EventDispatcher::Instance().PostEvent(EventID::ReturnHome); }},
+      {"btnHome", "Home", palette::kLilac, [] { EventDispatcher::Instance().PostEvent(EventID::ReturnHome); }},
   };
   float x = -390;
   for (const Entry& e : entries) {
@@ -129,9 +127,9 @@ void BuildLab() {
   cam->BackgroundColor({0.99f, 0.90f, 0.86f, 1});
 
   GameObject* canvas = kit::Canvas("Canvas", 10);
-  GameObject* screen = kit::Panel("Background", canvas, kit::kFill, {0, 0}, {0, 0}, {1.0f, 0.91f, 0.86f, 1},
-                                  {0.90f, 0.86f, 0.99f, 1}, 0)
-                           ->Owner();
+  GameObject* screen =
+      kit::Panel("Background", canvas, kit::kFill, {0, 0}, {0, 0}, {1.0f, 0.91f, 0.86f, 1}, {0.90f, 0.86f, 0.99f, 1}, 0)
+          ->Owner();
   kit::Text("Title", screen, kit::kTop, {0, -150}, {1000, 140}, "Toppings", 110, palette::kInk, true);
   kit::Text("Subtitle", screen, kit::kTop, {0, -250}, {1000, 70}, "native tiles among the item buttons", 44,
             {0.55f, 0.42f, 0.55f, 1});

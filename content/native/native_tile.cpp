@@ -48,8 +48,8 @@ NativeTile BuildNativeTile(const std::string& name, platform::GameObject* parent
   tile.root = kit::Rect(name, parent, kit::kCentre, {0, 0}, {230, 230})->Owner();
 
   // The card: hidden until the ad is drawn, so an empty slot shows nothing.
-  platform::ui::Image* rim = kit::Panel("objNativeAds", tile.root, kit::kFill, {0, 0}, {0, 0}, kRim,
-                                        {0.96f, 0.62f, 0.42f, 1}, 44);
+  platform::ui::Image* rim =
+      kit::Panel("objNativeAds", tile.root, kit::kFill, {0, 0}, {0, 0}, kRim, {0.96f, 0.62f, 0.42f, 1}, 44);
   platform::GameObject* card = rim->Owner();
   kit::Panel("Face", card, kit::kFill, {0, 0}, {-10, -10}, kCardTop, kCardBottom, 39)->RaycastTarget(false);
 
@@ -61,8 +61,7 @@ NativeTile BuildNativeTile(const std::string& name, platform::GameObject* parent
   badge->RaycastTarget(false);
   kit::Text("Caption", badge->Owner(), kit::kFill, {0, 0}, {0, 0}, "Ad", 19, kit::palette::kWhite, true);
 
-  platform::ui::Label* body =
-      Caption("BodyText", card, {0.08f, 0.23f}, {0.92f, 0.43f}, 20, kit::palette::kInk, false);
+  platform::ui::Label* body = Caption("BodyText", card, {0.08f, 0.23f}, {0.92f, 0.43f}, 20, kit::palette::kInk, false);
 
   platform::ui::Image* pill =
       kit::Panel("ActionPill", card, {{0.2f, 0.05f}, {0.8f, 0.21f}}, {0, 0}, {0, 0}, kAction, kActionDark, 17);

@@ -54,8 +54,7 @@ void BuildAdPlaceholderCanvas(GameObject* parent) {
   });
 
   ui::Image* strip = kit::Panel("AdBanner", canvas, {{0, 0}, {1, 0}}, {0, kit::kBannerHeight / 2},
-                                {0, kit::kBannerHeight}, {1, 0.98f, 0.92f, 1},
-                                {0.98f, 0.90f, 0.80f, 1}, 0);
+                                {0, kit::kBannerHeight}, {1, 0.98f, 0.92f, 1}, {0.98f, 0.90f, 0.80f, 1}, 0);
   strip->Owner()->GetComponent<ui::RectTransform>()->Pivot({0.5f, 0.5f});
   strip->Owner()->AddComponent<ui::Button>()->OnClick().AddPersistentListener([self] {
     if (AdPlaceholderView* v = self.Get()) v->PressBanner();

@@ -35,8 +35,7 @@ void BuildMessage(GameObject& root) {
   rt->SizeDelta({940, 150});
   auto* group = root.AddComponent<ui::CanvasGroup>();
   group->BlocksRaycasts(false);  // a message never swallows a tap
-  kit::Panel("Tag", &root, kit::kFill, {0, 0}, {0, 0}, {0.45f, 0.30f, 0.52f, 0.92f}, {0.32f, 0.20f, 0.40f, 0.92f},
-             75)
+  kit::Panel("Tag", &root, kit::kFill, {0, 0}, {0, 0}, {0.45f, 0.30f, 0.52f, 0.92f}, {0.32f, 0.20f, 0.40f, 0.92f}, 75)
       ->RaycastTarget(false);
   ui::Label* text = kit::Text("Text", &root, kit::kFill, {0, 0}, {-60, 0}, "", 60, palette::kWhite, true);
   text->Outline({0.2f, 0.1f, 0.25f, 1}, 0.2f);

@@ -24,8 +24,8 @@ constexpr Color kOn{0.40f, 0.80f, 0.55f, 1};
 constexpr Color kOff{0.72f, 0.70f, 0.76f, 1};
 
 // One row: an icon, a caption and the switch (two pills in one place).
-ToggleButton* SwitchRow(GameObject* card, const std::string& name, float y,
-                        void (*icon)(GameObject*, Color), const std::string& caption, ToggleButton::Type type) {
+ToggleButton* SwitchRow(GameObject* card, const std::string& name, float y, void (*icon)(GameObject*, Color),
+                        const std::string& caption, ToggleButton::Type type) {
   GameObject* row = kit::Rect(name, card, kit::kCentre, {0, y}, {760, 170})->Owner();
   kit::Panel("Back", row, kit::kFill, {0, 0}, {0, 0}, {1, 0.97f, 0.94f, 1}, {0.98f, 0.92f, 0.88f, 1}, 50)
       ->RaycastTarget(false);
@@ -59,8 +59,8 @@ void BuildPopupSetting(GameObject& root) {
   popup->btnSound = SwitchRow(card, "btnSound", 20, services_widgets::SoundIcon, "Sound", ToggleButton::Type::Sound);
   popup->btnVibrate =
       SwitchRow(card, "btnVibrate", -190, services_widgets::VibrationIcon, "Vibration", ToggleButton::Type::Vibrate);
-  popup->btnQuit = services_widgets::Pill("btnQuit", card, kit::kBottom, {0, 140}, {420, 140}, palette::kSky,
-                                          "Close", 60);
+  popup->btnQuit =
+      services_widgets::Pill("btnQuit", card, kit::kBottom, {0, 140}, {420, 140}, palette::kSky, "Close", 60);
 }
 
 }  // namespace

@@ -105,8 +105,9 @@ void InstallGameServices(Engine& engine, bool headless) {
 
   auto* remote = Service<RemoteConfigControl>(root, "RemoteConfigControl");
   remote->is_ads = settings.GetBool("ads.enabled", true);
-  remote->ads_interval = SensibleSetting(settings, "remoteConfig.ads_interval", RemoteConfigControl::SensibleAdsInterval,
-                                         RemoteConfigControl::kDefaultAdsInterval);
+  remote->ads_interval =
+      SensibleSetting(settings, "remoteConfig.ads_interval", RemoteConfigControl::SensibleAdsInterval,
+                      RemoteConfigControl::kDefaultAdsInterval);
   remote->resume_ads = settings.GetBool("remoteConfig.resume_ads", false);
   remote->rating_popup = settings.GetBool("remoteConfig.rating_popup", false);
   remote->rating_location =

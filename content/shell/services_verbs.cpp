@@ -46,32 +46,39 @@ using Delivery = std::function<void(sdk::MediationSdk&)>;
 
 const std::map<std::string, Delivery>& InterstitialReports() {
   static const std::map<std::string, Delivery> reports = {
-      {"ready", [](sdk::MediationSdk& m) {
+      {"ready",
+       [](sdk::MediationSdk& m) {
          m.Reports().interstitial.ready.Emit(Info(m, "interstitial"));
          m.Reports().legacy.interstitial.ready.Emit();
        }},
-      {"loadFailed", [](sdk::MediationSdk& m) {
+      {"loadFailed",
+       [](sdk::MediationSdk& m) {
          m.Reports().interstitial.loadFailed.Emit(ScriptError("interstitial: no fill (script)"));
          m.Reports().legacy.interstitial.loadFailed.Emit(ScriptError("interstitial: no fill (script)"));
        }},
-      {"opened", [](sdk::MediationSdk& m) {
+      {"opened",
+       [](sdk::MediationSdk& m) {
          m.Reports().interstitial.opened.Emit(Info(m, "interstitial"));
          m.Reports().legacy.interstitial.opened.Emit();
        }},
-      {"showSucceeded", [](sdk::MediationSdk& m) {
+      {"showSucceeded",
+       [](sdk::MediationSdk& m) {
          m.Reports().interstitial.showSucceeded.Emit(Info(m, "interstitial"));
          m.Reports().legacy.interstitial.showSucceeded.Emit();
        }},
-      {"showFailed", [](sdk::MediationSdk& m) {
+      {"showFailed",
+       [](sdk::MediationSdk& m) {
          const sdk::MediationError e{sdk::MediationError::kNotReady, "interstitial: failed to show (script)"};
          m.Reports().interstitial.showFailed.Emit(e, Info(m, "interstitial"));
          m.Reports().legacy.interstitial.showFailed.Emit(e);
        }},
-      {"clicked", [](sdk::MediationSdk& m) {
+      {"clicked",
+       [](sdk::MediationSdk& m) {
          m.Reports().interstitial.clicked.Emit(Info(m, "interstitial"));
          m.Reports().legacy.interstitial.clicked.Emit();
        }},
-      {"closed", [](sdk::MediationSdk& m) {
+      {"closed",
+       [](sdk::MediationSdk& m) {
          m.Reports().interstitial.closed.Emit(Info(m, "interstitial"));
          m.Reports().legacy.interstitial.closed.Emit();
        }},
@@ -82,40 +89,49 @@ const std::map<std::string, Delivery>& InterstitialReports() {
 const std::map<std::string, Delivery>& RewardedReports() {
   static const sdk::MediationPlacement placement{"default", "reward", 1};
   static const std::map<std::string, Delivery> reports = {
-      {"available", [](sdk::MediationSdk& m) {
+      {"available",
+       [](sdk::MediationSdk& m) {
          m.Reports().rewarded.available.Emit(Info(m, "rewarded_video"));
          m.Reports().legacy.rewarded.availabilityChanged.Emit(true);
        }},
-      {"unavailable", [](sdk::MediationSdk& m) {
+      {"unavailable",
+       [](sdk::MediationSdk& m) {
          m.Reports().rewarded.unavailable.Emit();
          m.Reports().legacy.rewarded.availabilityChanged.Emit(false);
        }},
-      {"opened", [](sdk::MediationSdk& m) {
+      {"opened",
+       [](sdk::MediationSdk& m) {
          m.Reports().rewarded.opened.Emit(Info(m, "rewarded_video"));
          m.Reports().legacy.rewarded.opened.Emit();
        }},
-      {"started", [](sdk::MediationSdk& m) {
+      {"started",
+       [](sdk::MediationSdk& m) {
          m.Reports().rewarded.started.Emit();
          m.Reports().legacy.rewarded.started.Emit();
        }},
-      {"ended", [](sdk::MediationSdk& m) {
+      {"ended",
+       [](sdk::MediationSdk& m) {
          m.Reports().rewarded.ended.Emit();
          m.Reports().legacy.rewarded.ended.Emit();
        }},
-      {"rewarded", [](sdk::MediationSdk& m) {
+      {"rewarded",
+       [](sdk::MediationSdk& m) {
          m.Reports().rewarded.rewarded.Emit(placement, Info(m, "rewarded_video"));
          m.Reports().legacy.rewarded.rewarded.Emit(placement);
        }},
-      {"clicked", [](sdk::MediationSdk& m) {
+      {"clicked",
+       [](sdk::MediationSdk& m) {
          m.Reports().rewarded.clicked.Emit(placement, Info(m, "rewarded_video"));
          m.Reports().legacy.rewarded.clicked.Emit(placement);
        }},
-      {"showFailed", [](sdk::MediationSdk& m) {
+      {"showFailed",
+       [](sdk::MediationSdk& m) {
          const sdk::MediationError e{sdk::MediationError::kNotReady, "rewarded video: failed to show (script)"};
          m.Reports().rewarded.showFailed.Emit(e, Info(m, "rewarded_video"));
          m.Reports().legacy.rewarded.showFailed.Emit(e);
        }},
-      {"closed", [](sdk::MediationSdk& m) {
+      {"closed",
+       [](sdk::MediationSdk& m) {
          m.Reports().rewarded.closed.Emit(Info(m, "rewarded_video"));
          m.Reports().legacy.rewarded.closed.Emit();
        }},
@@ -125,27 +141,33 @@ const std::map<std::string, Delivery>& RewardedReports() {
 
 const std::map<std::string, Delivery>& BannerReports() {
   static const std::map<std::string, Delivery> reports = {
-      {"loaded", [](sdk::MediationSdk& m) {
+      {"loaded",
+       [](sdk::MediationSdk& m) {
          m.Reports().banner.loaded.Emit(Info(m, "banner"));
          m.Reports().legacy.banner.loaded.Emit();
        }},
-      {"loadFailed", [](sdk::MediationSdk& m) {
+      {"loadFailed",
+       [](sdk::MediationSdk& m) {
          m.Reports().banner.loadFailed.Emit(ScriptError("banner: no fill (script)"));
          m.Reports().legacy.banner.loadFailed.Emit(ScriptError("banner: no fill (script)"));
        }},
-      {"clicked", [](sdk::MediationSdk& m) {
+      {"clicked",
+       [](sdk::MediationSdk& m) {
          m.Reports().banner.clicked.Emit(Info(m, "banner"));
          m.Reports().legacy.banner.clicked.Emit();
        }},
-      {"screenPresented", [](sdk::MediationSdk& m) {
+      {"screenPresented",
+       [](sdk::MediationSdk& m) {
          m.Reports().banner.screenPresented.Emit(Info(m, "banner"));
          m.Reports().legacy.banner.screenPresented.Emit();
        }},
-      {"screenDismissed", [](sdk::MediationSdk& m) {
+      {"screenDismissed",
+       [](sdk::MediationSdk& m) {
          m.Reports().banner.screenDismissed.Emit(Info(m, "banner"));
          m.Reports().legacy.banner.screenDismissed.Emit();
        }},
-      {"leftApplication", [](sdk::MediationSdk& m) {
+      {"leftApplication",
+       [](sdk::MediationSdk& m) {
          m.Reports().banner.leftApplication.Emit(Info(m, "banner"));
          m.Reports().legacy.banner.leftApplication.Emit();
        }},

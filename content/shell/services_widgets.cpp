@@ -20,8 +20,8 @@ platform::ui::Button* Pill(const std::string& name, platform::GameObject* parent
   auto* button = face->Owner()->AddComponent<platform::ui::Button>();
   button->TargetGraphic(face);
   ui_kit::PressFeedback(button);
-  ui_kit::Panel("Gloss", face->Owner(), {{0, 0.5f}, {1, 1}}, {0, -6}, {-28, -16}, {1, 1, 1, 0.4f},
-                {1, 1, 1, 0.05f}, radius * 0.8f)
+  ui_kit::Panel("Gloss", face->Owner(), {{0, 0.5f}, {1, 1}}, {0, -6}, {-28, -16}, {1, 1, 1, 0.4f}, {1, 1, 1, 0.05f},
+                radius * 0.8f)
       ->RaycastTarget(false);
   if (!caption.empty()) {
     platform::ui::Label* label = ui_kit::Text("Caption", face->Owner(), ui_kit::kFill, {0, 0}, {0, 0}, caption,
@@ -75,9 +75,8 @@ void VibrationIcon(platform::GameObject* parent, platform::Color color) {
 void DrinkPicture(platform::GameObject* parent, platform::Vec2 centre) {
   platform::GameObject* art = ui_kit::Rect("Drink", parent, ui_kit::kCentre, centre, {0, 0})->Owner();
   Shape("Straw", art, {50, 120}, {22, 300}, {1, 0.55f, 0.62f, 1}, 11, -14);
-  platform::ui::Image* liquid =
-      ui_kit::Panel("Liquid", art, ui_kit::kCentre, {0, -40}, {230, 260}, {1, 0.72f, 0.80f, 1},
-                    {0.93f, 0.45f, 0.62f, 1}, 40);
+  platform::ui::Image* liquid = ui_kit::Panel("Liquid", art, ui_kit::kCentre, {0, -40}, {230, 260},
+                                              {1, 0.72f, 0.80f, 1}, {0.93f, 0.45f, 0.62f, 1}, 40);
   liquid->RaycastTarget(false);
   const platform::Vec2 pearls[] = {{-60, -130}, {-10, -140}, {45, -128}, {-35, -105}, {20, -110}, {70, -100}};
   for (size_t i = 0; i < std::size(pearls); ++i)

@@ -52,8 +52,8 @@ void BuildHand(GameObject& root) {
     kit::Panel("Crease" + std::to_string(i), art, kit::kCentre, {96, -150.f - 30.f * i}, {70, 7}, kSkinShade, kLine,
                3.5f)
         ->RaycastTarget(false);
-  ui::Image* nail = kit::Panel("Nail", art, kit::kCentre, {28, -26}, {30, 30}, {1, 0.95f, 0.92f, 1},
-                               {1, 0.9f, 0.86f, 1}, 15);
+  ui::Image* nail =
+      kit::Panel("Nail", art, kit::kCentre, {28, -26}, {30, 30}, {1, 0.95f, 0.92f, 1}, {1, 0.9f, 0.86f, 1}, 15);
   nail->Shape(ui::ImageShape::Ellipse);
   nail->RaycastTarget(false);
   auto* pulse = art->AddComponent<ButtonAnimation>();

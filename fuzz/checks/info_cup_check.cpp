@@ -16,8 +16,7 @@ std::string CheckInfoCupRecord(Bytes bytes) {
   untouched.nameCup = "untouched";
   untouched.listDropUsed = {7};
   InfoCup cup = untouched;
-  if (!Scrips::V2::InfoCupFromJson(text, cup))
-    return cup == untouched ? "" : "a refused record changed the output";
+  if (!Scrips::V2::InfoCupFromJson(text, cup)) return cup == untouched ? "" : "a refused record changed the output";
 
   const std::string written = Scrips::V2::InfoCupToJson(cup);
   InfoCup again;
@@ -27,8 +26,8 @@ std::string CheckInfoCupRecord(Bytes bytes) {
 
   // Older saves are read by position-free key lookup, but the stored form is
   // fixed: the six keys, in this order, and nothing else.
-  static const char* const kKeys[] = {"nameCup", "listWaterColors", "listDropUsed",
-                                      "listToppings", "listStickers", "avatar"};
+  static const char* const kKeys[] = {"nameCup",      "listWaterColors", "listDropUsed",
+                                      "listToppings", "listStickers",    "avatar"};
   const auto stored = nlohmann::ordered_json::parse(written, nullptr, /*allow_exceptions=*/false);
   if (!stored.is_object() || stored.size() != std::size(kKeys)) return "stored text is not the six-key object";
   size_t i = 0;

@@ -11,9 +11,9 @@
 namespace fuzz {
 
 std::string CheckRemoteValuesFile(Bytes bytes) {
+  using nlohmann::json;
   using platform::sdk::RemoteConfigValue;
   using platform::sdk::RemoteValueSource;
-  using nlohmann::json;
   const std::string text(bytes.begin(), bytes.end());
   const auto values = platform::sdk::RemoteValuesFile::Parse(text, "fuzz input");
   int depth = 0;
@@ -25,8 +25,7 @@ std::string CheckRemoteValuesFile(Bytes bytes) {
         return true;
       },
       /*allow_exceptions=*/false);
-  const bool object = !file.is_discarded() && file.is_object() &&
-                      depth <= platform::sdk::RemoteValuesFile::kMaxDepth;
+  const bool object = !file.is_discarded() && file.is_object() && depth <= platform::sdk::RemoteValuesFile::kMaxDepth;
   if (values.has_value() != object)
     return object ? "refused a JSON object of at most kMaxDepth levels"
                   : "accepted text that is not an object of at most kMaxDepth levels";

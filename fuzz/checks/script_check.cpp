@@ -15,12 +15,12 @@ using platform::script::VerbShape;
 // The shapes of the runner's own verbs and of those the game adds.
 const std::vector<VerbShape>& Verbs() {
   static const std::vector<VerbShape> verbs = {
-      {"wait", 1, 1, ""},        {"frames", 1, 1, ""},     {"expect", 3, 3, ""},      {"until", 3, 4, ""},
-      {"load", 1, 1, ""},        {"pref", 3, 3, ""},       {"pref-delete", 1, 1, ""}, {"press", 1, 1, ""},
-      {"release", 1, 1, ""},     {"click", 1, 1, ""},      {"hold", 2, 2, ""},        {"accel", 3, 3, ""},
-      {"shake", 0, 0, ""},       {"date", 1, 1, ""},       {"network", 1, 1, ""},     {"pause", 0, 0, ""},
-      {"resume", 0, 0, ""},      {"screenshot", 1, 1, ""}, {"dump", 1, 1, ""},        {"quit", 0, 0, ""},
-      {"sdk", 2, 4, ""},         {"ad", 1, 2, ""},         {"sdk-startup", 1, 2, ""},
+      {"wait", 1, 1, ""},    {"frames", 1, 1, ""},     {"expect", 3, 3, ""},      {"until", 3, 4, ""},
+      {"load", 1, 1, ""},    {"pref", 3, 3, ""},       {"pref-delete", 1, 1, ""}, {"press", 1, 1, ""},
+      {"release", 1, 1, ""}, {"click", 1, 1, ""},      {"hold", 2, 2, ""},        {"accel", 3, 3, ""},
+      {"shake", 0, 0, ""},   {"date", 1, 1, ""},       {"network", 1, 1, ""},     {"pause", 0, 0, ""},
+      {"resume", 0, 0, ""},  {"screenshot", 1, 1, ""}, {"dump", 1, 1, ""},        {"quit", 0, 0, ""},
+      {"sdk", 2, 4, ""},     {"ad", 1, 2, ""},         {"sdk-startup", 1, 2, ""},
   };
   return verbs;
 }

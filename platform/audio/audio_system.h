@@ -54,7 +54,7 @@ class AudioSystem final : public System {
  private:
   Engine& engine_;
   AudioClipRegistry clips_;
-  Mixer mixer_;                           // before output_: the device thread uses it until output_ is gone
+  Mixer mixer_;  // before output_: the device thread uses it until output_ is gone
   std::unique_ptr<AudioOutput> output_;
   bool paused_ = false;
   std::deque<std::string> started_;

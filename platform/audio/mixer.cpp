@@ -97,8 +97,10 @@ bool Mixer::Render(Voice& v, float* out, size_t frames) const {
   const float* s = v.clip->Samples().data();
   for (size_t f = 0; f < frames; ++f) {
     const float target = v.Target();
-    if (v.gain < target) v.gain = std::min(target, v.gain + rampPerFrame_);
-    else if (v.gain > target) v.gain = std::max(target, v.gain - rampPerFrame_);
+    if (v.gain < target)
+      v.gain = std::min(target, v.gain + rampPerFrame_);
+    else if (v.gain > target)
+      v.gain = std::max(target, v.gain - rampPerFrame_);
     if (v.gain == 0 && v.stopping) return false;
     if (v.gain == 0 && v.paused) return true;  // holds its place until unpaused
     if (v.position >= double(length)) {

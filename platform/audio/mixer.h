@@ -53,7 +53,7 @@ class Mixer {
     double position = 0;  // in clip frames
     double step = 1;      // clip frames per output frame
     float volume = 1;
-    float gain = 1;       // ramps towards Target()
+    float gain = 1;  // ramps towards Target()
     bool loop = false;
     bool paused = false;
     bool stopping = false;

@@ -19,8 +19,10 @@ void Component::Enabled(bool value) {
   // Inside a construction scope the callbacks wait for the scope to close,
   // even for an object that was built before the scope opened.
   Engine& engine = Engine::Current();
-  if (engine.Constructing()) engine.NoteConstructed(*owner_);
-  else Lifecycle::Sync(*this);
+  if (engine.Constructing())
+    engine.NoteConstructed(*owner_);
+  else
+    Lifecycle::Sync(*this);
 }
 
 bool Component::IsActiveAndEnabled() const {
@@ -34,8 +36,7 @@ bool Component::IsDestroyPending() const {
 
 RoutineId Component::StartRoutine(Routine routine) {
   if (!owner_ || !owner_->ActiveInHierarchy() || IsDestroyPending()) {
-    Log::Warn("routine not started: ", owner_ ? owner_->Name() : std::string("detached component"),
-              " is not active");
+    Log::Warn("routine not started: ", owner_ ? owner_->Name() : std::string("detached component"), " is not active");
     return 0;
   }
   return Engine::Current().Routines().Start(Id(), std::move(routine));
@@ -50,8 +51,6 @@ void Component::Invoke(const std::string& name, float delay, std::function<void(
 }
 void Component::CancelInvoke(const std::string& name) { Engine::Current().Invokes().Cancel(Id(), name); }
 void Component::CancelInvoke() { Engine::Current().Invokes().CancelAll(Id()); }
-bool Component::IsInvoking(const std::string& name) const {
-  return Engine::Current().Invokes().IsPending(Id(), name);
-}
+bool Component::IsInvoking(const std::string& name) const { return Engine::Current().Invokes().IsPending(Id(), name); }
 
 }  // namespace platform

@@ -62,8 +62,10 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   c.owner_ = this;
   components_.push_back(std::move(component));
   engine.RegisterComponent(c);
-  if (engine.Constructing()) engine.NoteConstructed(*this);
-  else Lifecycle::Sync(c);
+  if (engine.Constructing())
+    engine.NoteConstructed(*this);
+  else
+    Lifecycle::Sync(c);
 }
 
 bool GameObject::IsComponentDestroyed(const Component& c) { return c.destroyed_; }
@@ -78,8 +80,10 @@ void GameObject::SetActive(bool active) {
   activeSelf_ = active;
   RefreshActiveInHierarchy();
   Engine& engine = Engine::Current();
-  if (engine.Constructing()) engine.NoteConstructed(*this);
-  else Lifecycle::SyncSubtree(*this);
+  if (engine.Constructing())
+    engine.NoteConstructed(*this);
+  else
+    Lifecycle::SyncSubtree(*this);
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
@@ -127,8 +131,10 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
   RefreshActiveInHierarchy();
   if (wasActive != activeInHierarchy_) {
     Engine& engine = Engine::Current();
-    if (engine.Constructing()) engine.NoteConstructed(*this);
-    else Lifecycle::SyncSubtree(*this);
+    if (engine.Constructing())
+      engine.NoteConstructed(*this);
+    else
+      Lifecycle::SyncSubtree(*this);
   }
 }
 
@@ -162,9 +168,7 @@ GameObject* GameObject::FindChild(const std::string& path) const {
   return nullptr;
 }
 
-std::string GameObject::Path() const {
-  return parent_ ? parent_->Path() + "/" + name_ : name_;
-}
+std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
 
 void GameObject::DontDestroyOnLoad() {
   GameObject* root = Root(this);

@@ -28,8 +28,7 @@ void Lifecycle::Sync(Component& component) {
   // A destroy-pending component counts as inactive: toggling its object
   // before the frame ends must not wake or re-enable it.
   auto active = [&] {
-    return component.owner_->ActiveInHierarchy() && !component.owner_->IsDestroyPending() &&
-           !component.destroyPending_;
+    return component.owner_->ActiveInHierarchy() && !component.owner_->IsDestroyPending() && !component.destroyPending_;
   };
 
   if (active() && !component.awoken_) {

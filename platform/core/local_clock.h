@@ -12,7 +12,7 @@ namespace platform {
 struct LocalDateTime {
   int year = 2000, month = 1, day = 1;  // month 1-12, day 1-31
   int hour = 0, minute = 0, second = 0;
-  int dayOfWeek = 6;                     // 0 = Sunday; derived, ignored on input
+  int dayOfWeek = 6;  // 0 = Sunday; derived, ignored on input
 
   // Seconds since 0001-01-01 00:00:00 on the proleptic Gregorian calendar,
   // for differences and for adding seconds; time zones play no part.

@@ -49,8 +49,8 @@ class Handle {
   Handle(T* target) : id_(target ? target->Id() : ObjectId{}), target_(target) {}
   // A handle to a derived type converts to a handle to its base.
   template <class U>
-    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-  Handle(const Handle<U>& other) : id_(other.Id()), target_(other.Get()) {}
+  requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Handle(const Handle<U>& other)
+      : id_(other.Id()), target_(other.Get()) {}
 
   // Get() is for targets that may be gone; -> and * are for targets the
   // caller knows to be alive, and a debug build stops at once when one is not

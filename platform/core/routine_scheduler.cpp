@@ -123,8 +123,8 @@ void RoutineScheduler::Collect() {
 }
 
 size_t RoutineScheduler::Count() const {
-  return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                           [](const auto& e) { return !e->stopped; }));
+  return static_cast<size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopped; }));
 }
 
 }  // namespace platform

@@ -9,13 +9,14 @@ namespace platform {
 DesktopAndroidBridge::DesktopAndroidBridge(Engine& engine) : engine_(engine), deferred_(engine.GetTime()) {
   Settings& settings = Settings::Of(engine);
   settings.RegisterDefaults("android", {
-      {"build", {{"sdk_int", 33}, {"release", "13"}}},
-      {"toast", {{"short_seconds", 2.0}, {"long_seconds", 3.5}}},
-      {"permissions", {{"granted", nlohmann::json::array()},
-                       {"answers", nlohmann::json::object()},
-                       {"default_answer", "granted"},
-                       {"answer_delay_seconds", 0.3}}},
-  });
+                                           {"build", {{"sdk_int", 33}, {"release", "13"}}},
+                                           {"toast", {{"short_seconds", 2.0}, {"long_seconds", 3.5}}},
+                                           {"permissions",
+                                            {{"granted", nlohmann::json::array()},
+                                             {"answers", nlohmann::json::object()},
+                                             {"default_answer", "granted"},
+                                             {"answer_delay_seconds", 0.3}}},
+                                       });
   const nlohmann::json granted = settings.GetValue("android.permissions.granted");
   if (granted.is_array()) {
     for (const auto& name : granted)

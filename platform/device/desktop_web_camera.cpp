@@ -39,11 +39,12 @@ void PaintTestPattern(std::vector<uint8_t>& rgba, int width, int height, int64_t
 
 DesktopWebCamera::DesktopWebCamera(Engine& engine) : engine_(engine), deferred_(engine.GetTime()) {
   Settings& settings = Settings::Of(engine);
-  settings.RegisterDefaults("camera", {
-      {"devices", nlohmann::json::array({{{"name", "Desktop camera"}, {"front_facing", true}}})},
-      {"authorization", "granted"},
-      {"answer_delay_seconds", 0.2},
-  });
+  settings.RegisterDefaults(
+      "camera", {
+                    {"devices", nlohmann::json::array({{{"name", "Desktop camera"}, {"front_facing", true}}})},
+                    {"authorization", "granted"},
+                    {"answer_delay_seconds", 0.2},
+                });
   const nlohmann::json list = settings.GetValue("camera.devices");
   if (!list.is_array()) {
     Log::Warn("camera: settings 'camera.devices' is not a list; no cameras");
@@ -55,7 +56,8 @@ DesktopWebCamera::DesktopWebCamera(Engine& engine) : engine_(engine), deferred_(
       continue;
     }
     const auto front = entry.find("front_facing");
-    devices_.push_back({entry["name"].get<std::string>(), front != entry.end() && front->is_boolean() && front->get<bool>()});
+    devices_.push_back(
+        {entry["name"].get<std::string>(), front != entry.end() && front->is_boolean() && front->get<bool>()});
   }
 }
 
@@ -72,7 +74,8 @@ void DesktopWebCamera::RequestAuthorization(std::function<void(bool granted)> do
 }
 
 std::unique_ptr<LiveCameraPicture> DesktopWebCamera::OpenPicture(const std::string& deviceName, int width, int height) {
-  const bool known = std::any_of(devices_.begin(), devices_.end(), [&](const WebCamDevice& d) { return d.name == deviceName; });
+  const bool known =
+      std::any_of(devices_.begin(), devices_.end(), [&](const WebCamDevice& d) { return d.name == deviceName; });
   if (!known) {
     Log::Warn("camera: no camera named '", deviceName, "'");
     return nullptr;

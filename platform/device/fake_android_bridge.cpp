@@ -33,7 +33,8 @@ std::vector<std::string> FakeAndroidBridge::PendingRequests() const {
 }
 
 bool FakeAndroidBridge::Answer(const std::string& permission, bool granted) {
-  auto it = std::find_if(requests_.begin(), requests_.end(), [&](const Request& r) { return r.permission == permission; });
+  auto it =
+      std::find_if(requests_.begin(), requests_.end(), [&](const Request& r) { return r.permission == permission; });
   if (it == requests_.end()) return false;
   Request request = std::move(*it);
   requests_.erase(it);

@@ -8,7 +8,9 @@ namespace platform {
 
 FakeWebCamera::FakeWebCamera(Engine& engine) : deferred_(engine.GetTime()) {}
 
-void FakeWebCamera::RequestAuthorization(std::function<void(bool granted)> done) { pending_.push_back(std::move(done)); }
+void FakeWebCamera::RequestAuthorization(std::function<void(bool granted)> done) {
+  pending_.push_back(std::move(done));
+}
 
 void FakeWebCamera::Answer(bool granted) {
   std::vector<std::function<void(bool)>> answered;
@@ -22,7 +24,8 @@ void FakeWebCamera::Answer(bool granted) {
 }
 
 std::unique_ptr<LiveCameraPicture> FakeWebCamera::OpenPicture(const std::string& deviceName, int width, int height) {
-  const bool known = std::any_of(devices_.begin(), devices_.end(), [&](const WebCamDevice& d) { return d.name == deviceName; });
+  const bool known =
+      std::any_of(devices_.begin(), devices_.end(), [&](const WebCamDevice& d) { return d.name == deviceName; });
   if (!known) return nullptr;
   ++opened_;
   return std::make_unique<LiveCameraPicture>(deviceName, width, height, nullptr);

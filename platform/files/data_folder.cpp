@@ -180,8 +180,8 @@ void DataFolder::WriteAsync(const std::string& name, std::function<Bytes()> prod
   RunAsync(
       [problem, folder = path_, target = FullPath(name), produce = std::move(produce)] {
         const Bytes data = produce ? produce() : Bytes{};
-        *problem = data.empty() ? "nothing to write to " + target
-                                : WriteQuietly(folder, target, data, "write-async.rename");
+        *problem =
+            data.empty() ? "nothing to write to " + target : WriteQuietly(folder, target, data, "write-async.rename");
       },
       [problem, done = std::move(done)] {
         if (!problem->empty()) Log::Error("files: ", *problem);

@@ -1,12 +1,12 @@
 #include "platform/files/folder_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -56,8 +56,7 @@ FolderFile::~FolderFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-FolderFile::FolderFile(FolderFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), error_(other.error_) {}
+FolderFile::FolderFile(FolderFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)), error_(other.error_) {}
 
 FolderFile& FolderFile::operator=(FolderFile&& other) noexcept {
   if (this != &other) {

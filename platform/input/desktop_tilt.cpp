@@ -13,9 +13,7 @@ Vec3 DesktopTilt::AccelerationAt(float degrees) {
   return {std::sin(r), -std::cos(r), 0};
 }
 
-void DesktopTilt::SetTarget(float degrees) {
-  target_ = std::clamp(degrees, -config_.maxDegrees, config_.maxDegrees);
-}
+void DesktopTilt::SetTarget(float degrees) { target_ = std::clamp(degrees, -config_.maxDegrees, config_.maxDegrees); }
 
 void DesktopTilt::Update(const KeyboardState& keys, float deltaSeconds) {
   const float step = config_.degreesPerSecond * deltaSeconds;

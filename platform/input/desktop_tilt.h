@@ -21,8 +21,8 @@ class KeyboardState;
 
 struct DesktopTiltConfig {
   float degreesPerSecond = 120;
-  float degreesPerPoint = 0.4f;   // right-button drag, per window point
-  float smoothingSeconds = 0.08f; // time constant of the follow
+  float degreesPerPoint = 0.4f;    // right-button drag, per window point
+  float smoothingSeconds = 0.08f;  // time constant of the follow
   float maxDegrees = 150;
   float returnDegreesPerSecond = 240;  // standing up again after a let-go
 };

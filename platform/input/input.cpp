@@ -1,10 +1,10 @@
 #include "platform/input/input.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include <SDL2/SDL.h>
 
 #include "platform/core/engine.h"
 #include "platform/input/pointer_sink.h"
@@ -28,15 +28,24 @@ constexpr bool kMotionAlternativeByDefault = true;
 
 void RegisterInputDefaults(Settings& settings) {
   settings.RegisterDefaults("input", {
-      {"tilt", {{"degrees_per_second", 120.0}, {"degrees_per_point", 0.4},
-                {"smoothing_seconds", 0.08}, {"max_degrees", 150.0},
-                {"return_degrees_per_second", 240.0}}},
-      {"shake", {{"peak_g", 3.5}, {"seconds", 0.6}, {"frequency_hz", 6.0}}},
-      {"motion_alternative", kMotionAlternativeByDefault},
-      {"motion", {{"degrees_per_screen_width", 180.0}, {"degrees_per_screen_height", 180.0},
-                  {"smoothing_seconds", 0.08}, {"release_seconds", 0.5}, {"tap_seconds", 0.3},
-                  {"tap_slop", 0.03}, {"double_tap_seconds", 0.35}, {"double_tap_distance", 0.12}}},
-  });
+                                         {"tilt",
+                                          {{"degrees_per_second", 120.0},
+                                           {"degrees_per_point", 0.4},
+                                           {"smoothing_seconds", 0.08},
+                                           {"max_degrees", 150.0},
+                                           {"return_degrees_per_second", 240.0}}},
+                                         {"shake", {{"peak_g", 3.5}, {"seconds", 0.6}, {"frequency_hz", 6.0}}},
+                                         {"motion_alternative", kMotionAlternativeByDefault},
+                                         {"motion",
+                                          {{"degrees_per_screen_width", 180.0},
+                                           {"degrees_per_screen_height", 180.0},
+                                           {"smoothing_seconds", 0.08},
+                                           {"release_seconds", 0.5},
+                                           {"tap_seconds", 0.3},
+                                           {"tap_slop", 0.03},
+                                           {"double_tap_seconds", 0.35},
+                                           {"double_tap_distance", 0.12}}},
+                                     });
 }
 
 DesktopTiltConfig ReadTilt(const Settings& s) {
@@ -145,9 +154,7 @@ void Input::HandleSdlEvent(const SDL_Event& event) {
 
 void Input::ApplyApp(AppEventKind kind) {
   switch (kind) {
-    case AppEventKind::Quit:
-      engine_.Quit();
-      break;
+    case AppEventKind::Quit: engine_.Quit(); break;
     case AppEventKind::EnterBackground:
       // Nothing stays pressed while we are away: the release would never come.
       keys_.ReleaseAll();
@@ -155,9 +162,7 @@ void Input::ApplyApp(AppEventKind kind) {
       tiltDragging_ = false;
       engine_.SetApplicationPaused(true);
       break;
-    case AppEventKind::EnterForeground:
-      engine_.SetApplicationPaused(false);
-      break;
+    case AppEventKind::EnterForeground: engine_.SetApplicationPaused(false); break;
   }
 }
 
@@ -257,8 +262,8 @@ void Input::FrameBegin() {
     if (injected_ && (tilt_.Touched() || motion_.Steering())) injected_.reset();
     base = injected_ ? *injected_ : PhoneAt(tilt_.Angle() + motion_.Offset());
     handTurn_ = injected_ ? std::nullopt
-                          : std::optional<float>(std::clamp(tilt_.Angle() + motion_.Offset(), -tilt_.MaxDegrees(),
-                                                            tilt_.MaxDegrees()));
+                          : std::optional<float>(
+                                std::clamp(tilt_.Angle() + motion_.Offset(), -tilt_.MaxDegrees(), tilt_.MaxDegrees()));
   }
   acceleration_ = base + shake_.Offset(now);
 }

@@ -23,9 +23,9 @@ std::optional<Key> KeyFromName(std::string_view name) {
   static constexpr struct {
     const char* name;
     Key key;
-  } kNamed[] = {{"LEFT", Key::Left},     {"RIGHT", Key::Right},   {"UP", Key::Up},   {"DOWN", Key::Down},
-                {"SPACE", Key::Space},   {"RETURN", Key::Return}, {"ENTER", Key::Return},
-                {"ESCAPE", Key::Escape}, {"TAB", Key::Tab},       {"BACKSPACE", Key::Backspace}};
+  } kNamed[] = {{"LEFT", Key::Left},   {"RIGHT", Key::Right},        {"UP", Key::Up},        {"DOWN", Key::Down},
+                {"SPACE", Key::Space}, {"RETURN", Key::Return},      {"ENTER", Key::Return}, {"ESCAPE", Key::Escape},
+                {"TAB", Key::Tab},     {"BACKSPACE", Key::Backspace}};
   for (const auto& k : kNamed)
     if (n == k.name) return k.key;
   return std::nullopt;

@@ -22,12 +22,12 @@ struct PointerMotionConfig {
   float degreesPerScreenWidth = 180;   // horizontal drag across the whole screen
   float degreesPerScreenHeight = 180;  // downward drag down the whole screen
   float maxDegrees = 180;
-  float smoothingSeconds = 0.08f;  // follow while dragging
-  float releaseSeconds = 0.5f;     // ease back after letting go (eased in and out)
-  float tapSeconds = 0.3f;         // longest press that still counts as a tap
-  float tapSlop = 0.03f;           // a tap moves less than this (of the shorter screen side)
-  float doubleTapSeconds = 0.35f;  // from the first tap's release to the second press
-  float doubleTapDistance = 0.12f; // the second tap lands this close (of the shorter side)
+  float smoothingSeconds = 0.08f;   // follow while dragging
+  float releaseSeconds = 0.5f;      // ease back after letting go (eased in and out)
+  float tapSeconds = 0.3f;          // longest press that still counts as a tap
+  float tapSlop = 0.03f;            // a tap moves less than this (of the shorter screen side)
+  float doubleTapSeconds = 0.35f;   // from the first tap's release to the second press
+  float doubleTapDistance = 0.12f;  // the second tap lands this close (of the shorter side)
 };
 
 class PointerMotion {
@@ -82,7 +82,7 @@ class PointerMotion {
   std::optional<Press> active_;
   std::optional<Tap> lastTap_;
   float offset_ = 0;
-  float releasedFrom_ = 0;   // the offset when the drag ended
+  float releasedFrom_ = 0;  // the offset when the drag ended
   float releaseElapsed_ = 0;
   bool doubleTap_ = false;
 };

@@ -1,8 +1,8 @@
 #include "platform/input/sdl_event_translator.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
+
+#include <SDL2/SDL.h>
 
 #include "platform/input/sdl_accelerometer.h"
 
@@ -53,8 +53,7 @@ void SdlEventTranslator::TranslateWindow(const SDL_Event& event, std::vector<Inp
     out.push_back(AppInput{AppEventKind::EnterBackground});
   } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
     out.push_back(AppInput{AppEventKind::EnterForeground});
-  } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && event.window.data1 > 0 &&
-             event.window.data2 > 0) {
+  } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && event.window.data1 > 0 && event.window.data2 > 0) {
     // Keep the pixel density; the window owner may set exact metrics afterwards.
     const float dx = metrics_.windowWidth > 0 ? float(metrics_.pixelWidth) / float(metrics_.windowWidth) : 1.0f;
     const float dy = metrics_.windowHeight > 0 ? float(metrics_.pixelHeight) / float(metrics_.windowHeight) : 1.0f;
@@ -86,18 +85,10 @@ void SdlEventTranslator::TranslateFinger(const SDL_Event& event, std::vector<Inp
 void SdlEventTranslator::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
   switch (event.type) {
     case SDL_QUIT:
-    case SDL_APP_TERMINATING:
-      out.push_back(AppInput{AppEventKind::Quit});
-      break;
-    case SDL_APP_WILLENTERBACKGROUND:
-      out.push_back(AppInput{AppEventKind::EnterBackground});
-      break;
-    case SDL_APP_DIDENTERFOREGROUND:
-      out.push_back(AppInput{AppEventKind::EnterForeground});
-      break;
-    case SDL_WINDOWEVENT:
-      TranslateWindow(event, out);
-      break;
+    case SDL_APP_TERMINATING: out.push_back(AppInput{AppEventKind::Quit}); break;
+    case SDL_APP_WILLENTERBACKGROUND: out.push_back(AppInput{AppEventKind::EnterBackground}); break;
+    case SDL_APP_DIDENTERFOREGROUND: out.push_back(AppInput{AppEventKind::EnterForeground}); break;
+    case SDL_WINDOWEVENT: TranslateWindow(event, out); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (event.key.repeat) break;
@@ -124,15 +115,12 @@ void SdlEventTranslator::Translate(const SDL_Event& event, std::vector<InputEven
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
-    case SDL_FINGERMOTION:
-      TranslateFinger(event, out);
-      break;
+    case SDL_FINGERMOTION: TranslateFinger(event, out); break;
     case SDL_SENSORUPDATE:
       if (accelerometer_ >= 0 && event.sensor.which == accelerometer_)
         out.push_back(AccelerometerInput{AccelerationFromSdl(event.sensor.data)});
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -19,11 +19,12 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/core/math_types.h"
 
@@ -48,7 +49,9 @@ namespace detail {
 struct Writer {
   Json& out;
   template <class T>
-  void operator()(const char* name, const T& field) { out[name] = ToValue(field); }
+  void operator()(const char* name, const T& field) {
+    out[name] = ToValue(field);
+  }
 };
 struct Reader {
   const Json& in;
@@ -65,10 +68,14 @@ struct Reader {
 
 template <class T>
 Json ToValue(const T& value) {
-  if constexpr (std::is_same_v<T, bool>) return Json(value);
-  else if constexpr (std::is_same_v<T, float>) return Json(FloatToJsonNumber(value));
-  else if constexpr (std::is_arithmetic_v<T>) return Json(value);
-  else if constexpr (std::is_same_v<T, std::string>) return Json(value);
+  if constexpr (std::is_same_v<T, bool>)
+    return Json(value);
+  else if constexpr (std::is_same_v<T, float>)
+    return Json(FloatToJsonNumber(value));
+  else if constexpr (std::is_arithmetic_v<T>)
+    return Json(value);
+  else if constexpr (std::is_same_v<T, std::string>)
+    return Json(value);
   else if constexpr (std::is_same_v<T, Color>) {
     Json j = Json::object();
     j["r"] = FloatToJsonNumber(value.r);
@@ -102,9 +109,12 @@ Json ToValue(const T& value) {
 template <class T>
 bool FromValue(const Json& json, T& out) {
   if constexpr (std::is_same_v<T, bool>) {
-    if (json.is_boolean()) out = json.get<bool>();
-    else if (json.is_number()) out = json.get<double>() != 0;
-    else return false;
+    if (json.is_boolean())
+      out = json.get<bool>();
+    else if (json.is_number())
+      out = json.get<double>() != 0;
+    else
+      return false;
     return true;
   } else if constexpr (std::is_integral_v<T>) {
     // Any JSON number: fractions round to the nearest integer, values beyond
@@ -119,15 +129,19 @@ bool FromValue(const Json& json, T& out) {
       if constexpr (std::is_signed_v<T>)
         out = static_cast<T>(std::clamp<int64_t>(i, Limits::min(), Limits::max()));
       else
-        out = i < 0 ? T(0) : (static_cast<uint64_t>(i) > static_cast<uint64_t>(Limits::max()) ? Limits::max()
-                                                                                                : static_cast<T>(i));
+        out = i < 0 ? T(0)
+                    : (static_cast<uint64_t>(i) > static_cast<uint64_t>(Limits::max()) ? Limits::max()
+                                                                                       : static_cast<T>(i));
     } else {
       const double d = json.get<double>();
       if (std::isnan(d)) return false;
       const double r = std::round(d);
-      if (r <= static_cast<double>(Limits::min())) out = Limits::min();
-      else if (r >= static_cast<double>(Limits::max())) out = Limits::max();
-      else out = static_cast<T>(r);
+      if (r <= static_cast<double>(Limits::min()))
+        out = Limits::min();
+      else if (r >= static_cast<double>(Limits::max()))
+        out = Limits::max();
+      else
+        out = static_cast<T>(r);
     }
     return true;
   } else if constexpr (std::is_floating_point_v<T>) {

@@ -31,8 +31,8 @@ void LiquidBlobs::Draw(Renderer2D& renderer, const DrawContext& context) {
   bounds_ = MetaballRenderer::Bounds(drops_);
   // The field is filtered when the fluid reads it, so a blob's coverage
   // reaches a texel or so past its quad: the cover keeps two texels more.
-  const float worldPerTexel =
-      context.camera->View().WorldRect().width / static_cast<float>(std::max(1, context.camera->TargetTexture()->Width()));
+  const float worldPerTexel = context.camera->View().WorldRect().width /
+                              static_cast<float>(std::max(1, context.camera->TargetTexture()->Width()));
   cover_ = MetaballRenderer::Cover(drops_, 2 * worldPerTexel);
   if (drops_.empty()) return;
   if (MetaballRenderer* m = Metaballs(renderer)) m->DrawBlobs(renderer, drops_, context.sortKey);

@@ -118,8 +118,10 @@ std::vector<Rect> MetaballRenderer::Cover(std::span<const MetaballDrop> drops, f
   auto index = [](float v, int count) { return std::clamp(static_cast<int>(std::floor(v)), 0, count - 1); };
   for (const MetaballDrop& d : drops) {
     const float reach = d.radius + margin;
-    const int c0 = index((d.position.x - reach - x0) / cell, columns), c1 = index((d.position.x + reach - x0) / cell, columns);
-    const int r0 = index((d.position.y - reach - y0) / cell, rows), r1 = index((d.position.y + reach - y0) / cell, rows);
+    const int c0 = index((d.position.x - reach - x0) / cell, columns),
+              c1 = index((d.position.x + reach - x0) / cell, columns);
+    const int r0 = index((d.position.y - reach - y0) / cell, rows),
+              r1 = index((d.position.y + reach - y0) / cell, rows);
     for (int r = r0; r <= r1; ++r)
       std::fill(touched.begin() + r * columns + c0, touched.begin() + r * columns + c1 + 1, uint8_t{1});
   }

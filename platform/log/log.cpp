@@ -1,14 +1,14 @@
 #include "platform/log/log.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -88,8 +88,9 @@ void Log::SetFile(const std::string& path) {
   }
   if (fd >= 0) ::close(fd);
   Write(LogLevel::Warning, "log: cannot open log file " + path + ": " +
-                               (fd >= 0 ? "not a regular file" : error == ELOOP ? "a symbolic link, not followed"
-                                                                                 : std::strerror(error)));
+                               (fd >= 0          ? "not a regular file"
+                                : error == ELOOP ? "a symbolic link, not followed"
+                                                 : std::strerror(error)));
 }
 
 void Log::SetSink(Sink sink) {

@@ -14,9 +14,9 @@
 // (density x area) by k^2, forces and impulses by k^3, torques by k^4.
 // Angles are radians in Box2D and degrees in the scene; directions and
 // fractions do not scale.
-#include <box2d/box2d.h>
-
 #include <numbers>
+
+#include <box2d/box2d.h>
 
 #include "platform/core/math_types.h"
 

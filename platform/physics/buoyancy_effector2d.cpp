@@ -1,9 +1,9 @@
 #include "platform/physics/buoyancy_effector2d.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include <box2d/box2d.h>
 
 #include "platform/core/game_object.h"
 #include "platform/physics/box2d_math.h"

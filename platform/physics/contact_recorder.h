@@ -3,9 +3,9 @@
 // what happened, so that the game hears of it after the step, on the main
 // thread, with the world unlocked. Also decides which fixtures may touch,
 // by physics layer.
-#include <box2d/box2d.h>
-
 #include <vector>
+
+#include <box2d/box2d.h>
 
 #include "platform/core/math_types.h"
 #include "platform/core/object.h"

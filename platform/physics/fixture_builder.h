@@ -2,10 +2,10 @@
 // Internal to the physics library: turns a collider's geometry into Box2D
 // fixtures on a body, refusing shapes Box2D cannot take (it asserts on
 // degenerate polygons, so they must never reach it).
-#include <box2d/box2d.h>
-
 #include <cstdint>
 #include <vector>
+
+#include <box2d/box2d.h>
 
 #include "platform/core/math_types.h"
 #include "platform/physics/collider_geometry.h"

@@ -77,12 +77,9 @@ void WakeContacts(b2Body& body) {
 
 b2BodyType ToB2(BodyType type) {
   switch (type) {
-    case BodyType::Kinematic:
-      return b2_kinematicBody;
-    case BodyType::Static:
-      return b2_staticBody;
-    case BodyType::Dynamic:
-      break;
+    case BodyType::Kinematic: return b2_kinematicBody;
+    case BodyType::Static: return b2_staticBody;
+    case BodyType::Dynamic: break;
   }
   return b2_dynamicBody;
 }

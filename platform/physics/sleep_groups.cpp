@@ -1,10 +1,10 @@
 #include "platform/physics/sleep_groups.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include <box2d/box2d.h>
 
 #include "platform/physics/box2d_math.h"
 #include "platform/physics/physics_settings.h"

@@ -6,8 +6,8 @@
 // - The camera looks from its object's world position (x, y); its object's
 //   rotation is not used. A drawing turn (DrawTurn) turns what it shows on
 //   the screen, and in the screen's pictures, but not in camera pictures
-//   (CaptureCamera) nor in the point conversions, which stay upright. Screen points are pixels, origin bottom-left; their z is the
-//   depth from the camera (ScreenToWorldPoint gives z = camera z + depth).
+//   (CaptureCamera) nor in the point conversions, which stay upright. Screen points are pixels, origin bottom-left;
+//   their z is the depth from the camera (ScreenToWorldPoint gives z = camera z + depth).
 // - Pixel size: the target's when it has one, otherwise the screen's
 //   (RenderSystem::ScreenSize, 1080 x 1920 when there is no render system).
 // - Cameras with a target draw before the ones that draw to the screen;

@@ -19,8 +19,8 @@ class Renderer2D;
 
 struct DrawContext {
   const Camera* camera = nullptr;
-  Affine2 world{};          // the object's world matrix
-  int64_t sortKey = 0;      // pass to every draw (already holds the sorting order)
+  Affine2 world{};      // the object's world matrix
+  int64_t sortKey = 0;  // pass to every draw (already holds the sorting order)
 };
 
 class Drawable : public Component {

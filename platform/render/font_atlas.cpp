@@ -1,11 +1,11 @@
 #include "platform/render/font_atlas.h"
 
-#include <stb/stb_truetype.h>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
+
+#include <stb/stb_truetype.h>
 
 #include "platform/core/parallel_for.h"
 #include "platform/log/log.h"
@@ -20,8 +20,8 @@ struct Range {
 // Latin letters with accents cover the languages the store pages list;
 // the punctuation range brings curly quotes, dashes and the ellipsis.
 constexpr Range kRanges[] = {
-    {0x20, 0x7E}, {0xA0, 0x17F}, {0x2013, 0x2026}, {0x20AC, 0x20AC}, {0x2190, 0x2193}, {0x2605, 0x2606},
-    {0x2665, 0x2665}, {0xFFFD, 0xFFFD},
+    {0x20, 0x7E},     {0xA0, 0x17F},    {0x2013, 0x2026}, {0x20AC, 0x20AC},
+    {0x2190, 0x2193}, {0x2605, 0x2606}, {0x2665, 0x2665}, {0xFFFD, 0xFFFD},
 };
 
 std::vector<unsigned char> ReadFile(const std::string& path) {

@@ -35,7 +35,7 @@ struct FontAtlasDef {
   std::string regularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   std::string boldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
   float bakeSize = 48;  // em size in atlas pixels
-  int padding = 6;  // distance-field spread in atlas pixels
+  int padding = 6;      // distance-field spread in atlas pixels
 };
 
 class FontAtlas {

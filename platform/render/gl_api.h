@@ -2,9 +2,9 @@
 // Private to the render library: the one place that pulls in the GL ES 3
 // headers, plus the bookkeeping that keeps GL objects from outliving the
 // context they were made in.
-#include <GLES3/gl3.h>
-
 #include <cstdint>
+
+#include <GLES3/gl3.h>
 
 namespace platform::gl {
 

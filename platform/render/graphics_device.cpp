@@ -1,13 +1,13 @@
 #include "platform/render/graphics_device.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
 #include <link.h>
-
-#include <algorithm>
-#include <cstring>
-#include <cmath>
-#include <string_view>
 
 #include "platform/log/log.h"
 #include "platform/render/gl_api.h"
@@ -99,8 +99,8 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::Create(const GraphicsDeviceDef& 
   if (def.resizable && !def.headless) flags |= SDL_WINDOW_RESIZABLE;
 #endif
   if (def.headless) flags |= SDL_WINDOW_HIDDEN;
-  device->window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     size.width, size.height, flags);
+  device->window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                     size.height, flags);
   if (!device->window_) {
     Log::Error("render: cannot create ", def.headless ? "offscreen surface" : "window", ": ", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

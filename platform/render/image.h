@@ -33,9 +33,7 @@ struct Image {
   }
   size_t Stride() const { return static_cast<size_t>(width) * channels; }
   uint8_t* Pixel(int x, int y) { return pixels.data() + y * Stride() + static_cast<size_t>(x) * channels; }
-  const uint8_t* Pixel(int x, int y) const {
-    return pixels.data() + y * Stride() + static_cast<size_t>(x) * channels;
-  }
+  const uint8_t* Pixel(int x, int y) const { return pixels.data() + y * Stride() + static_cast<size_t>(x) * channels; }
   // Reads a pixel as a colour (alpha 1 for RGB); out-of-range reads clear.
   Color GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height || !Valid()) return Color::Clear();

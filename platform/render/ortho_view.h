@@ -55,9 +55,9 @@ struct OrthoView {
     if (turnDegrees == 0) return upright;
     const Affine2 back = Turn().Inverse();
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-    for (Vec2 corner : {Vec2{upright.x, upright.y}, Vec2{upright.x + upright.width, upright.y},
-                        Vec2{upright.x, upright.y + upright.height},
-                        Vec2{upright.x + upright.width, upright.y + upright.height}}) {
+    for (Vec2 corner :
+         {Vec2{upright.x, upright.y}, Vec2{upright.x + upright.width, upright.y},
+          Vec2{upright.x, upright.y + upright.height}, Vec2{upright.x + upright.width, upright.y + upright.height}}) {
       const Vec2 p = back.Apply(corner);
       minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
       minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);

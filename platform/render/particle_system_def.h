@@ -29,9 +29,9 @@ struct ParticleSystemDef {
   float lifetimeMin = 1, lifetimeMax = 1;
   float speedMin = 1, speedMax = 2;  // world units per second
   float sizeMin = 0.1f, sizeMax = 0.2f;
-  float sizeAtEnd = 1;  // size multiplier at the end of life (1: constant)
-  float rotationMin = 0, rotationMax = 0;                  // degrees
-  float angularVelocityMin = 0, angularVelocityMax = 0;    // degrees per second
+  float sizeAtEnd = 1;                                   // size multiplier at the end of life (1: constant)
+  float rotationMin = 0, rotationMax = 0;                // degrees
+  float angularVelocityMin = 0, angularVelocityMax = 0;  // degrees per second
   // Emission direction (degrees, 90 = up) and the full cone width around it.
   float directionDegrees = 90;
   float spreadDegrees = 360;

@@ -1,12 +1,12 @@
 #include "platform/render/png_codec.h"
 
-#include <png.h>
-
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include <png.h>
 
 #include "platform/files/folder_file.h"
 #include "platform/log/log.h"
@@ -63,7 +63,7 @@ bool ChunksFit(std::span<const uint8_t> bytes) {
   while (bytes.size() - at >= 8) {
     const uint32_t length = (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) |
                             (uint32_t{bytes[at + 2]} << 8) | uint32_t{bytes[at + 3]};
-    const size_t left = bytes.size() - at - 8;  // after the length and the type
+    const size_t left = bytes.size() - at - 8;             // after the length and the type
     if (length > left || left - length < 4) return false;  // the data and its checksum
     if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) return true;
     at += 12 + static_cast<size_t>(length);
@@ -86,8 +86,8 @@ bool DecodeGuarded(png_structp png, png_infop info, PngJob* job) {
   if (width == 0 || height == 0 || width > static_cast<png_uint_32>(job->limits.maxSide) ||
       height > static_cast<png_uint_32>(job->limits.maxSide) ||
       static_cast<int64_t>(width) * height > job->limits.maxPixels) {
-    std::snprintf(job->error, sizeof job->error, "picture size %ux%u is over the limit",
-                  static_cast<unsigned>(width), static_cast<unsigned>(height));
+    std::snprintf(job->error, sizeof job->error, "picture size %ux%u is over the limit", static_cast<unsigned>(width),
+                  static_cast<unsigned>(height));
     return false;
   }
 
@@ -124,8 +124,8 @@ bool EncodeGuarded(png_structp png, png_infop info, PngJob* job, const Image* im
   png_set_write_fn(png, job, WriteBytes, Flush);
   const bool writeAlpha = image->channels == 4 && alpha == PngAlpha::Keep;
   png_set_IHDR(png, info, static_cast<png_uint_32>(image->width), static_cast<png_uint_32>(image->height), 8,
-               writeAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+               writeAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
   // Captures are written on the main thread mid-game: favour speed over size.
   png_set_compression_level(png, 3);
   png_write_info(png, info);
@@ -185,8 +185,8 @@ Image ReadPngFile(const std::string& path, const PngLimits& limits) {
 std::vector<uint8_t> EncodePng(const Image& image, PngAlpha alpha) {
   std::vector<uint8_t> out;
   if (!image.Valid()) {
-    Log::Warn("png: cannot encode an empty or malformed picture (", image.width, "x", image.height, "x",
-              image.channels, ")");
+    Log::Warn("png: cannot encode an empty or malformed picture (", image.width, "x", image.height, "x", image.channels,
+              ")");
     return out;
   }
   PngJob job;

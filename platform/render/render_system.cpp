@@ -1,7 +1,5 @@
 #include "platform/render/render_system.h"
 
-#include "platform/render/gl_api.h"
-
 #include <algorithm>
 
 #include "platform/core/engine.h"
@@ -133,7 +131,8 @@ void RenderSystem::ScreenSize(SurfaceSize size) {
 int RenderSystem::AddOverlay(OverlayDrawer drawer, int order) {
   const int id = nextOverlayId_++;
   overlays_.push_back({id, order, std::move(drawer)});
-  std::stable_sort(overlays_.begin(), overlays_.end(), [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
+  std::stable_sort(overlays_.begin(), overlays_.end(),
+                   [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
   return id;
 }
 

@@ -80,9 +80,7 @@ void ApplyBlend(BlendMode blend) {
       glEnable(GL_BLEND);
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
       break;
-    case BlendMode::Opaque:
-      glDisable(GL_BLEND);
-      break;
+    case BlendMode::Opaque: glDisable(GL_BLEND); break;
   }
 }
 
@@ -216,8 +214,8 @@ void Renderer2D::PopClip() {
   if (!clipStack_.empty()) clipStack_.pop_back();
 }
 
-Renderer2D::Vertex* Renderer2D::Reserve(int64_t sortKey, uint32_t texture, const ShaderProgram* shader,
-                                        BlendMode blend, uint32_t quads) {
+Renderer2D::Vertex* Renderer2D::Reserve(int64_t sortKey, uint32_t texture, const ShaderProgram* shader, BlendMode blend,
+                                        uint32_t quads) {
   const int clip = clipStack_.empty() ? -1 : clipStack_.back();
   const auto first = static_cast<uint32_t>(vertices_.size());
   // Consecutive submissions with one key and state share a record, so a
@@ -293,11 +291,16 @@ void Renderer2D::Draw(const ShapeDraw& s) {
       const Vec2 local = at - centre;
       const Color c = Lerp(bottom, s.color, fy[i]);
       const Vec2 p = s.transform.Apply(at);
-      v[i] = {p.x,       p.y,
-              Lerp(u[0], u[1], fx[i]), Lerp(t[0], t[3], fy[i]),
-              Byte(c.r), Byte(c.g),
-              Byte(c.b), Byte(c.a),
-              local.x,   local.y,
+      v[i] = {p.x,
+              p.y,
+              Lerp(u[0], u[1], fx[i]),
+              Lerp(t[0], t[3], fy[i]),
+              Byte(c.r),
+              Byte(c.g),
+              Byte(c.b),
+              Byte(c.a),
+              local.x,
+              local.y,
               {halfW, halfH, std::max(0.f, s.cornerRadius), band},
               softness};
     }
@@ -322,8 +325,8 @@ void Renderer2D::Draw(const ShapeDraw& s) {
         piece(0, c, a, d, shape, s.blend);
         piece(b, c, 1, d, shape, s.blend);
         if (band <= 0) {
-          const bool opaque = s.blend == BlendMode::Alpha && texture->Opaque() && Byte(s.color.a) == 255 &&
-                              Byte(bottom.a) == 255;
+          const bool opaque =
+              s.blend == BlendMode::Alpha && texture->Opaque() && Byte(s.color.a) == 255 && Byte(bottom.a) == 255;
           piece(a, c, b, d, programs_[quad_shader::kTextured].get(), opaque ? BlendMode::Opaque : s.blend);
         }
         return;
@@ -335,11 +338,16 @@ void Renderer2D::Draw(const ShapeDraw& s) {
     const Vec2 p = s.transform.Apply(corners.p[i]);
     const Vec2 local = corners.p[i] - centre;
     const Color c = i < 2 ? bottom : s.color;
-    v[i] = {p.x,       p.y,
-            u[i],      t[i],
-            Byte(c.r), Byte(c.g),
-            Byte(c.b), Byte(c.a),
-            local.x,   local.y,
+    v[i] = {p.x,
+            p.y,
+            u[i],
+            t[i],
+            Byte(c.r),
+            Byte(c.g),
+            Byte(c.b),
+            Byte(c.a),
+            local.x,
+            local.y,
             {halfW, halfH, std::max(0.f, s.cornerRadius), band},
             softness};
   }
@@ -378,8 +386,8 @@ void Renderer2D::Draw(const TextDraw& d) {
     const float t[4] = {v1, v1, v0, v0};
     for (int i = 0; i < 4; ++i) {
       const Vec2 p = d.transform.Apply(local[i]);
-      v[i] = {p.x,       p.y,      u[i],    t[i], Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a), outline, 0,
-              {oc.r, oc.g, oc.b, oc.a}, 0};
+      v[i] = {p.x, p.y, u[i], t[i], Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a), outline, 0, {oc.r, oc.g, oc.b, oc.a},
+              0};
     }
     v += 4;
   }

@@ -90,8 +90,8 @@ class Renderer2D {
   std::vector<Vertex> vertices_;
   std::vector<Vertex> ordered_;
   std::vector<Record> records_;
-  std::vector<Rect> clips_;      // every clip rectangle used this pass
-  std::vector<int> clipStack_;   // indices into clips_
+  std::vector<Rect> clips_;     // every clip rectangle used this pass
+  std::vector<int> clipStack_;  // indices into clips_
   bool inPass_ = false;
   bool warnedOutsidePass_ = false;
   SurfaceSize passSize_;

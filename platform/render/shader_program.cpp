@@ -32,8 +32,8 @@ GLuint Compile(GLenum stage, std::string_view source, std::string_view label) {
 
 }  // namespace
 
-std::unique_ptr<ShaderProgram> ShaderProgram::Create(std::string_view vertexSource,
-                                                     std::string_view fragmentSource, std::string_view label) {
+std::unique_ptr<ShaderProgram> ShaderProgram::Create(std::string_view vertexSource, std::string_view fragmentSource,
+                                                     std::string_view label) {
   if (gl::CurrentEpoch() == 0) {
     Log::Error("shader ", label, ": no graphics device");
     return nullptr;

@@ -91,11 +91,11 @@ float MaxWidth(const std::vector<Line>& lines) {
   return width;
 }
 
-bool Fits(const FontAtlas& font, const std::vector<RichChar>& chars, const TextStyle& style, Rect box,
-          float size) {
+bool Fits(const FontAtlas& font, const std::vector<RichChar>& chars, const TextStyle& style, Rect box, float size) {
   Setter setter(font, chars, size);
   const auto lines = setter.Break(style.wrap ? box.width : 0);
-  return MaxWidth(lines) <= box.width + 1e-4f && setter.BlockHeight(lines.size(), style.lineSpacing) <= box.height + 1e-4f;
+  return MaxWidth(lines) <= box.width + 1e-4f &&
+         setter.BlockHeight(lines.size(), style.lineSpacing) <= box.height + 1e-4f;
 }
 
 // Largest size in [minimum, wanted] at which the text fits, to a 1% step.

@@ -16,8 +16,8 @@
 namespace platform {
 
 struct GlyphQuad {
-  Rect quad{};     // where the glyph is drawn (includes the distance-field margin)
-  Rect uv{};       // x, y = u0, v0; width, height = u1 - u0, v1 - v0
+  Rect quad{};  // where the glyph is drawn (includes the distance-field margin)
+  Rect uv{};    // x, y = u0, v0; width, height = u1 - u0, v1 - v0
   Color color{};
   int charIndex = 0;  // position among the text's characters (tags excluded)
 };

@@ -50,9 +50,7 @@ class TextRenderer : public Drawable {
   void ApplyAlpha(float alpha) override { alpha_ = alpha; }
 
  private:
-  Rect LocalBox() const {
-    return {-pivot_.x * boxSize_.x, -pivot_.y * boxSize_.y, boxSize_.x, boxSize_.y};
-  }
+  Rect LocalBox() const { return {-pivot_.x * boxSize_.x, -pivot_.y * boxSize_.y, boxSize_.x, boxSize_.y}; }
 
   std::string text_;
   TextStyle style_{.fontSize = 0.5f};

@@ -23,8 +23,7 @@ std::shared_ptr<Texture> Texture::FromImage(Image image, TextureFilter filter) {
   return texture;
 }
 
-std::shared_ptr<Texture> Texture::FromRgba(int width, int height, std::span<const uint8_t> rgba,
-                                           TextureFilter filter) {
+std::shared_ptr<Texture> Texture::FromRgba(int width, int height, std::span<const uint8_t> rgba, TextureFilter filter) {
   if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) {
     Log::Warn("texture: ", rgba.size(), " bytes do not make a ", width, "x", height, " RGBA picture");
     return nullptr;
@@ -137,9 +136,7 @@ void Texture::Upload() const {
     case Format::Rgb8:
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, width_, height_, 0, GL_RGB, GL_UNSIGNED_BYTE, data);
       break;
-    case Format::R8:
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width_, height_, 0, GL_RED, GL_UNSIGNED_BYTE, data);
-      break;
+    case Format::R8: glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width_, height_, 0, GL_RED, GL_UNSIGNED_BYTE, data); break;
   }
   gl::CheckErrors("texture upload");
   dirty_ = false;

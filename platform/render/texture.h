@@ -32,8 +32,7 @@ class Texture {
   static std::shared_ptr<Texture> FromRgba(int width, int height, std::span<const uint8_t> rgba,
                                            TextureFilter filter = TextureFilter::Linear);
   // nullptr (logged) when the bytes are not a usable PNG picture.
-  static std::shared_ptr<Texture> FromPng(std::span<const uint8_t> bytes,
-                                          TextureFilter filter = TextureFilter::Linear);
+  static std::shared_ptr<Texture> FromPng(std::span<const uint8_t> bytes, TextureFilter filter = TextureFilter::Linear);
   // One 8-bit channel (read as red): font atlases and masks.
   static std::shared_ptr<Texture> FromSingleChannel(int width, int height, std::vector<uint8_t> values,
                                                     TextureFilter filter = TextureFilter::Linear);

@@ -91,13 +91,20 @@ Verdict Check(const Json& root, const std::string& path, const std::string& op, 
   }
   bool comparable = true;
   const int c = Compare(*seen, value, comparable);
-  if (op == "==") v.holds = comparable && c == 0;
-  else if (op == "!=") v.holds = !comparable || c != 0;
-  else if (!comparable) v.holds = false;
-  else if (op == "<") v.holds = c < 0;
-  else if (op == "<=") v.holds = c <= 0;
-  else if (op == ">") v.holds = c > 0;
-  else if (op == ">=") v.holds = c >= 0;
+  if (op == "==")
+    v.holds = comparable && c == 0;
+  else if (op == "!=")
+    v.holds = !comparable || c != 0;
+  else if (!comparable)
+    v.holds = false;
+  else if (op == "<")
+    v.holds = c < 0;
+  else if (op == "<=")
+    v.holds = c <= 0;
+  else if (op == ">")
+    v.holds = c > 0;
+  else if (op == ">=")
+    v.holds = c >= 0;
   return v;
 }
 

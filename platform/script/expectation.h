@@ -3,9 +3,10 @@
 // operator and a literal. Numbers compare as numbers, everything else as text;
 // `contains` looks into lists (an object path also matches on "/" + VALUE)
 // and into strings.
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 namespace platform::script {
 

@@ -4,8 +4,8 @@
 // of its verb's range is a script error before anything has run, with the
 // same words whichever verb it is. Numbers are plain decimals; "nan", "inf"
 // and anything past a verb's limits are refused, never clamped or wrapped.
-#include <climits>
 #include <cfloat>
+#include <climits>
 #include <optional>
 #include <string>
 

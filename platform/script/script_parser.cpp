@@ -11,8 +11,10 @@ bool SplitWords(const std::string& line, std::vector<std::string>& words, std::s
   for (size_t i = 0; i < line.size(); ++i) {
     const char c = line[i];
     if (quoted) {
-      if (c == '"') quoted = false;
-      else word += c;
+      if (c == '"')
+        quoted = false;
+      else
+        word += c;
       continue;
     }
     if (c == '#') break;

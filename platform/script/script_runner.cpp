@@ -20,9 +20,7 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-std::string CheckOperator(const std::string& op) {
-  return IsKnownOperator(op) ? "" : "unknown operator '" + op + "'";
-}
+std::string CheckOperator(const std::string& op) { return IsKnownOperator(op) ? "" : "unknown operator '" + op + "'"; }
 
 std::string CheckOnOff(const std::string& word) {
   return word == "on" || word == "off" ? "" : "network takes on or off";
@@ -214,10 +212,12 @@ void ScriptRunner::AddSceneAndStoreVerbs() {
       [this](const Command& c) -> std::string {
         const std::string& type = c.args[1];
         auto& store = engine_.Store();
-        if (type == "int") store.SetInt(c.args[0], static_cast<int>(ReadWhole(c.args[2], kStoreInt).value_or(0)));
+        if (type == "int")
+          store.SetInt(c.args[0], static_cast<int>(ReadWhole(c.args[2], kStoreInt).value_or(0)));
         else if (type == "float")
           store.SetFloat(c.args[0], static_cast<float>(ReadNumber(c.args[2], kStoreFloat).value_or(0)));
-        else store.SetString(c.args[0], c.args[2]);
+        else
+          store.SetString(c.args[0], c.args[2]);
         return "";
       },
       CheckPref);
@@ -259,8 +259,10 @@ void ScriptRunner::AddDeviceVerbs() {
       [this](const Command& c) -> std::string {
         auto moment = LocalDateTime::ParseIso(c.args[0]);
         if (!moment) return CheckDate(c.args[0]);
-        if (auto* manual = dynamic_cast<ManualLocalClock*>(&engine_.Clock())) manual->Set(*moment);
-        else engine_.SetClock(std::make_unique<ManualLocalClock>(*moment));
+        if (auto* manual = dynamic_cast<ManualLocalClock*>(&engine_.Clock()))
+          manual->Set(*moment);
+        else
+          engine_.SetClock(std::make_unique<ManualLocalClock>(*moment));
         return "";
       },
       [](const Args& a) { return CheckDate(a[0]); });

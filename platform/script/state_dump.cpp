@@ -38,8 +38,7 @@ Json StateDump::EngineSections() const {
   j["localTime"] = engine_.Clock().Now().ToIsoString();
 
   Json prefs = Json::object();
-  for (const auto& e : engine_.Store().Entries())
-    std::visit([&](const auto& v) { prefs[e.key] = v; }, e.value);
+  for (const auto& e : engine_.Store().Entries()) std::visit([&](const auto& v) { prefs[e.key] = v; }, e.value);
   j["prefs"] = std::move(prefs);
 
   std::vector<ObjectFiller> fillers;

@@ -3,14 +3,15 @@
 // `dump` and `expect`. The engine's own sections are built in; every other
 // service adds a section by name (ads, popups, gravity, events, ...).
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace platform {
 class Engine;
 class GameObject;
-}
+}  // namespace platform
 
 namespace platform::script {
 

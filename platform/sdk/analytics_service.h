@@ -55,14 +55,10 @@ enum class DependencyStatus { Available, UnavailableMissing, UnavailableUpdateRe
 
 inline const char* ToString(DependencyStatus s) {
   switch (s) {
-    case DependencyStatus::Available:
-      return "available";
-    case DependencyStatus::UnavailableMissing:
-      return "unavailable_missing";
-    case DependencyStatus::UnavailableUpdateRequired:
-      return "unavailable_update_required";
-    case DependencyStatus::UnavailableOther:
-      return "unavailable_other";
+    case DependencyStatus::Available: return "available";
+    case DependencyStatus::UnavailableMissing: return "unavailable_missing";
+    case DependencyStatus::UnavailableUpdateRequired: return "unavailable_update_required";
+    case DependencyStatus::UnavailableOther: return "unavailable_other";
   }
   return "unavailable_other";
 }

@@ -18,12 +18,9 @@ enum class MediationNetworkId { Custom, AdMediationSdk, MobileAdsSdk };
 
 inline const char* ToString(MediationNetworkId id) {
   switch (id) {
-    case MediationNetworkId::Custom:
-      return "custom";
-    case MediationNetworkId::AdMediationSdk:
-      return "ad_mediation_sdk";
-    case MediationNetworkId::MobileAdsSdk:
-      return "mobile_ads_sdk";
+    case MediationNetworkId::Custom: return "custom";
+    case MediationNetworkId::AdMediationSdk: return "ad_mediation_sdk";
+    case MediationNetworkId::MobileAdsSdk: return "mobile_ads_sdk";
   }
   return "custom";
 }

@@ -5,12 +5,9 @@ namespace {
 
 const char* ToString(ConsentRequestParameters::DebugGeography g) {
   switch (g) {
-    case ConsentRequestParameters::DebugGeography::Disabled:
-      return "disabled";
-    case ConsentRequestParameters::DebugGeography::Eea:
-      return "eea";
-    case ConsentRequestParameters::DebugGeography::NotEea:
-      return "not_eea";
+    case ConsentRequestParameters::DebugGeography::Disabled: return "disabled";
+    case ConsentRequestParameters::DebugGeography::Eea: return "eea";
+    case ConsentRequestParameters::DebugGeography::NotEea: return "not_eea";
   }
   return "disabled";
 }

@@ -108,8 +108,7 @@ struct FakeMobileAdsStart {
 
 class FakeNativeAdLoader final : public NativeAdLoader {
  public:
-  FakeNativeAdLoader(std::weak_ptr<CallLog> calls, std::string adUnitId,
-                     std::weak_ptr<FakeMobileAdsStart> start = {})
+  FakeNativeAdLoader(std::weak_ptr<CallLog> calls, std::string adUnitId, std::weak_ptr<FakeMobileAdsStart> start = {})
       : calls_(std::move(calls)), adUnitId_(std::move(adUnitId)), start_(std::move(start)) {}
 
   const std::string& AdUnitId() const override { return adUnitId_; }

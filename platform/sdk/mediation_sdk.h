@@ -174,14 +174,10 @@ enum class MediationAdUnit { Interstitial, RewardedVideo, Banner, Offerwall };
 
 inline const char* ToString(MediationAdUnit u) {
   switch (u) {
-    case MediationAdUnit::Interstitial:
-      return "interstitial";
-    case MediationAdUnit::RewardedVideo:
-      return "rewarded_video";
-    case MediationAdUnit::Banner:
-      return "banner";
-    case MediationAdUnit::Offerwall:
-      return "offerwall";
+    case MediationAdUnit::Interstitial: return "interstitial";
+    case MediationAdUnit::RewardedVideo: return "rewarded_video";
+    case MediationAdUnit::Banner: return "banner";
+    case MediationAdUnit::Offerwall: return "offerwall";
   }
   return "interstitial";
 }

@@ -66,14 +66,10 @@ struct AdValue {
 
 inline const char* ToString(AdValue::Precision p) {
   switch (p) {
-    case AdValue::Precision::Unknown:
-      return "unknown";
-    case AdValue::Precision::Estimated:
-      return "estimated";
-    case AdValue::Precision::PublisherProvided:
-      return "publisher_provided";
-    case AdValue::Precision::Precise:
-      return "precise";
+    case AdValue::Precision::Unknown: return "unknown";
+    case AdValue::Precision::Estimated: return "estimated";
+    case AdValue::Precision::PublisherProvided: return "publisher_provided";
+    case AdValue::Precision::Precise: return "precise";
   }
   return "unknown";
 }

@@ -18,12 +18,9 @@ enum class BannerSize { Standard, Large, Rectangle };
 
 inline const char* ToString(BannerSize s) {
   switch (s) {
-    case BannerSize::Standard:
-      return "standard";
-    case BannerSize::Large:
-      return "large";
-    case BannerSize::Rectangle:
-      return "rectangle";
+    case BannerSize::Standard: return "standard";
+    case BannerSize::Large: return "large";
+    case BannerSize::Rectangle: return "rectangle";
   }
   return "standard";
 }

@@ -21,11 +21,11 @@
 #include "platform/core/system.h"
 #include "platform/sdk/analytics_service.h"
 #include "platform/sdk/attribution_service.h"
-#include "platform/sdk/placeholder_ad_surface.h"
 #include "platform/sdk/consent_service.h"
 #include "platform/sdk/local_notifications.h"
 #include "platform/sdk/mediation_sdk.h"
 #include "platform/sdk/mobile_ads_sdk.h"
+#include "platform/sdk/placeholder_ad_surface.h"
 #include "platform/sdk/remote_config_service.h"
 #include "platform/sdk/social_sdk.h"
 

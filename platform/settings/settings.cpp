@@ -109,8 +109,7 @@ bool Settings::LoadFile(const std::string& path, FollowLinks follow) {
   std::error_code ec;
   const auto status =
       follow == FollowLinks::Yes ? std::filesystem::status(path, ec) : std::filesystem::symlink_status(path, ec);
-  if (status.type() == std::filesystem::file_type::symlink)
-    return refuse(path, " is a symbolic link, not followed");
+  if (status.type() == std::filesystem::file_type::symlink) return refuse(path, " is a symbolic link, not followed");
   if (status.type() == std::filesystem::file_type::not_found) {
     Log::Warn("settings: no settings file at ", path, "; using the built-in defaults");
     file_ = json::object();
@@ -120,9 +119,9 @@ bool Settings::LoadFile(const std::string& path, FollowLinks follow) {
   if (ec || !std::filesystem::is_regular_file(status)) return refuse(path, " is not a regular file");
   // Opened without following a link, so one swapped in since the look above
   // is refused too; at most one byte past the cap is read.
-  FolderFile file =
-      follow == FollowLinks::Yes ? FolderFile::OpenForReading(std::filesystem::canonical(path, ec).string())
-                                 : FolderFile::OpenForReading(path);
+  FolderFile file = follow == FollowLinks::Yes
+                        ? FolderFile::OpenForReading(std::filesystem::canonical(path, ec).string())
+                        : FolderFile::OpenForReading(path);
   if (!file.IsOpen()) return refuse("cannot read ", path, " (", file.Problem(), ")");
   const std::optional<std::vector<uint8_t>> bytes = file.ReadAll(kMaxFileBytes);
   if (!bytes && file.TooLarge()) return refuse(path, " is larger than ", kMaxFileBytes / 1024, " KiB");

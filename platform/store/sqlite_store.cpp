@@ -1,12 +1,12 @@
 #include "platform/store/sqlite_store.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cfloat>
 #include <climits>
 #include <filesystem>
+
+#include <sqlite3.h>
 
 #include "platform/log/log.h"
 #include "platform/store/store_files.h"
@@ -39,8 +39,7 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, int busy
   std::unique_ptr<SqliteStore> store(new SqliteStore(path));
   store->busyMilliseconds_ = busyMilliseconds;
   std::error_code ec;
-  if (auto dir = std::filesystem::path(path).parent_path(); !dir.empty())
-    std::filesystem::create_directories(dir, ec);
+  if (auto dir = std::filesystem::path(path).parent_path(); !dir.empty()) std::filesystem::create_directories(dir, ec);
   if (const auto link = store_files::FirstLink(path)) {
     // Planted by someone sharing the folder: it may lead anywhere, so the
     // store neither reads nor writes through it and leaves it where it is.
@@ -226,8 +225,10 @@ bool SqliteStore::Put(const std::string& key) {
   sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   if (it != values_.end()) {
     const StoredValue& value = it->second;
-    if (const int* i = std::get_if<int>(&value)) sqlite3_bind_int64(statement, 2, *i);
-    else if (const float* f = std::get_if<float>(&value)) sqlite3_bind_double(statement, 2, *f);
+    if (const int* i = std::get_if<int>(&value))
+      sqlite3_bind_int64(statement, 2, *i);
+    else if (const float* f = std::get_if<float>(&value))
+      sqlite3_bind_double(statement, 2, *f);
     else {
       const auto& s = std::get<std::string>(value);
       sqlite3_bind_text(statement, 2, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);

@@ -52,7 +52,7 @@ class SqliteStore final : public MemoryStore {
 
  private:
   explicit SqliteStore(std::string path);
-  int TryOpen();  // an SQLite result code
+  int TryOpen();                // an SQLite result code
   int ReadValues(sqlite3* db);  // into the mirror; an SQLite result code
   void LoadReadOnly(bool databaseFileOnly);
   void Close();

@@ -37,12 +37,11 @@ template <class V>
 TweenHandle OnObject(GameObject* object, std::function<V(Transform&)> get, std::function<void(Transform&, V)> set,
                      V end, float duration) {
   Handle<GameObject> h(object);
-  TweenHandle t = ToImpl<V>(
-      [h, get] { return h ? get(h->GetTransform()) : V{}; },
-      [h, set](V v) {
-        if (h) set(h->GetTransform(), v);
-      },
-      end, duration);
+  TweenHandle t = ToImpl<V>([h, get] { return h ? get(h->GetTransform()) : V{}; },
+                            [h, set](V v) {
+                              if (h) set(h->GetTransform(), v);
+                            },
+                            end, duration);
   t.SetTarget(object ? object->Id() : ObjectId{});
   return t;
 }
@@ -69,8 +68,8 @@ TweenHandle Value(float from, float to, float duration, std::function<void(float
 }
 
 TweenHandle Move(GameObject* o, Vec3 end, float d) {
-  return OnObject<Vec3>(o, [](Transform& t) { return t.Position(); }, [](Transform& t, Vec3 v) { t.Position(v); },
-                        end, d);
+  return OnObject<Vec3>(
+      o, [](Transform& t) { return t.Position(); }, [](Transform& t, Vec3 v) { t.Position(v); }, end, d);
 }
 TweenHandle MoveX(GameObject* o, float x, float d) {
   return OnObject<float>(

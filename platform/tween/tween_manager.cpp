@@ -128,7 +128,7 @@ void TweenManager::Advance(Tween& t, double dt) {
     t.elapsed = t.duration > 0 ? std::max(0.0, t.elapsed - t.duration) : 0;
     if (t.loopType == LoopType::Yoyo) t.backwards = !t.backwards;
     if (t.loopType == LoopType::Incremental && t.begin) t.begin();  // next leg starts where this ended
-    if (t.duration <= 0) return;  // an endless zero-length loop steps once per frame
+    if (t.duration <= 0) return;                                    // an endless zero-length loop steps once per frame
   }
   if (t.killed) return;
   const float p = t.duration > 0 ? static_cast<float>(t.elapsed / t.duration) : 1.f;
@@ -153,9 +153,7 @@ void TweenManager::Tick(float scaledDelta, float realDelta) {
   std::erase_if(tweens_, [](const auto& t) { return t->killed; });
 }
 
-TweenManager::Tween* TweenHandle::Get() const {
-  return TweenManager::IsLive(manager_) ? manager_->Find(id_) : nullptr;
-}
+TweenManager::Tween* TweenHandle::Get() const { return TweenManager::IsLive(manager_) ? manager_->Find(id_) : nullptr; }
 
 TweenHandle& TweenHandle::SetEase(Ease ease) {
   if (auto* t = Get()) t->ease = ease;

@@ -34,12 +34,8 @@ std::vector<RectTransform*> GridLayoutGroup::LaidOutChildren() const {
 int GridLayoutGroup::ColumnsIn(Rect rect, int count) const {
   int columns = 1;
   switch (constraint_) {
-    case GridConstraint::FixedColumnCount:
-      columns = constraintCount_;
-      break;
-    case GridConstraint::FixedRowCount:
-      columns = std::max(1, CeilDiv(count, constraintCount_));
-      break;
+    case GridConstraint::FixedColumnCount: columns = constraintCount_; break;
+    case GridConstraint::FixedRowCount: columns = std::max(1, CeilDiv(count, constraintCount_)); break;
     case GridConstraint::Flexible: {
       const float width = rect.width - static_cast<float>(padding_.Horizontal());
       const float step = cellSize_.x + spacing_.x;
@@ -95,8 +91,8 @@ void GridLayoutGroup::LayoutChildren() {
     RectTransform* rt = children[static_cast<size_t>(i)];
     const Vec2 corner = CellCorner(block, i);
     const Vec2 pivot = rt->Pivot();
-    rt->DriveByLayout({0, 1}, {0, 1},
-                      {corner.x + pivot.x * cellSize_.x, corner.y - (1 - pivot.y) * cellSize_.y}, cellSize_);
+    rt->DriveByLayout({0, 1}, {0, 1}, {corner.x + pivot.x * cellSize_.x, corner.y - (1 - pivot.y) * cellSize_.y},
+                      cellSize_);
   }
 }
 

@@ -24,9 +24,15 @@ class RectTransform;
 
 enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 enum class ChildAlignment {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
 };
 
 class GridLayoutGroup final : public Component, public LayoutController {

@@ -38,7 +38,9 @@ Rect FitAspect(Rect r, float aspect) {
 }
 
 // The part `n` (normalised, y up) of a rectangle and of its uv rectangle (v down).
-Rect SubRect(Rect r, Rect n) { return {r.x + n.x * r.width, r.y + n.y * r.height, n.width * r.width, n.height * r.height}; }
+Rect SubRect(Rect r, Rect n) {
+  return {r.x + n.x * r.width, r.y + n.y * r.height, n.width * r.width, n.height * r.height};
+}
 Rect SubUv(Rect uv, Rect n) {
   return {uv.x + n.x * uv.width, uv.y + (1 - n.y - n.height) * uv.height, n.width * uv.width, n.height * uv.height};
 }
@@ -52,7 +54,8 @@ struct Piece {
 // The nine pieces of a sliced image, bottom row first: the corners keep their
 // natural size (`unitsPerPixel` canvas units a sprite pixel) and the middle
 // stretches.
-std::array<Piece, 9> SlicedPieces(Rect r, Rect uv, const RectOffset& border, float unitsPerPixel, const Texture& texture) {
+std::array<Piece, 9> SlicedPieces(Rect r, Rect uv, const RectOffset& border, float unitsPerPixel,
+                                  const Texture& texture) {
   float left = border.left * unitsPerPixel, right = border.right * unitsPerPixel;
   float top = border.top * unitsPerPixel, bottom = border.bottom * unitsPerPixel;
   // A rectangle smaller than its corners shrinks the corners alike.
@@ -134,7 +137,8 @@ void Image::SetSprite(std::shared_ptr<const Sprite> sprite) {
 Vec2 Image::NativeSize() const {
   const auto sprite = GetSprite();
   if (!sprite) return {};
-  const float k = kReferencePixelsPerUnit / (sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : kReferencePixelsPerUnit);
+  const float k =
+      kReferencePixelsPerUnit / (sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : kReferencePixelsPerUnit);
   return {sprite->rect.width * k, sprite->rect.height * k};
 }
 
@@ -195,7 +199,8 @@ void Image::Draw(const UiDrawContext& ctx) const {
 
   if (type_ == ImageType::Sliced && texture && texture->Width() > 0 && texture->Height() > 0 &&
       (sliceBorder_.Horizontal() > 0 || sliceBorder_.Vertical() > 0)) {
-    const float k = kReferencePixelsPerUnit / (sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : kReferencePixelsPerUnit);
+    const float k =
+        kReferencePixelsPerUnit / (sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : kReferencePixelsPerUnit);
     for (const Piece& p : SlicedPieces(r, uv, sliceBorder_, k, *texture)) piece(p.local, p.uv, false);
     return;
   }

@@ -200,8 +200,8 @@ Rect UiLocalRect(const GameObject& object) {
 }
 
 Rect BoundsOf(const Affine2& m, Rect r) {
-  const Vec2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.width, r.y}),
-                           m.Apply({r.x + r.width, r.y + r.height}), m.Apply({r.x, r.y + r.height})};
+  const Vec2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.width, r.y}), m.Apply({r.x + r.width, r.y + r.height}),
+                           m.Apply({r.x, r.y + r.height})};
   float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
   for (const Vec2& c : corners) {
     x0 = std::min(x0, c.x);

@@ -88,7 +88,10 @@ void Slider::UpdateVisuals() {
     Vec2 min{0, 0}, max{1, 1};
     float& lo = horizontal ? min.x : min.y;
     float& hi = horizontal ? max.x : max.y;
-    if (reversed) lo = 1 - n; else hi = n;
+    if (reversed)
+      lo = 1 - n;
+    else
+      hi = n;
     fill->Anchors(min, max);
   }
   if (RectTransform* handle = handle_.Get()) {

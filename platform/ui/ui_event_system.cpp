@@ -311,7 +311,8 @@ bool UiEventSystem::PointerMove(Vec2 screen, int pointerId) {
       // The handler may have ended the press (a scene switch, a re-press).
       it = presses_.find(pointerId);
       if (it == presses_.end()) return true;
-      if (Component* c = it->second.drag.Get(); c && c->IsActiveAndEnabled()) dynamic_cast<DragHandler*>(c)->OnDrag(event);
+      if (Component* c = it->second.drag.Get(); c && c->IsActiveAndEnabled())
+        dynamic_cast<DragHandler*>(c)->OnDrag(event);
       return true;
     }
     return true;

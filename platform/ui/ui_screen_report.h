@@ -20,9 +20,9 @@ namespace platform::ui {
 class UiEventSystem;
 
 struct UiOnScreen {
-  Rect bounds;                   // the whole rectangle, wherever it lies
-  std::optional<Rect> visible;   // after masks and the screen; nullopt when nothing shows
-  bool pressable = false;        // takes presses, is interactable, and a press at its centre reaches it
+  Rect bounds;                  // the whole rectangle, wherever it lies
+  std::optional<Rect> visible;  // after masks and the screen; nullopt when nothing shows
+  bool pressable = false;       // takes presses, is interactable, and a press at its centre reaches it
 };
 
 class UiScreenReport {

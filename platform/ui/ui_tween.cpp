@@ -15,15 +15,12 @@ namespace {
 // Reads and writes through a handle, so a tween never touches a component
 // that died between frames; targets the owner so the object's death ends it.
 template <class C, class V>
-TweenHandle OnComponent(C* component, std::function<V(C&)> get, std::function<void(C&, V)> set, V end,
-                        float duration) {
+TweenHandle OnComponent(C* component, std::function<V(C&)> get, std::function<void(C&, V)> set, V end, float duration) {
   Handle<C> h(component);
-  TweenHandle t = To(
-      std::function<V()>([h, get] { return h ? get(*h) : V{}; }),
-      std::function<void(V)>([h, set](V v) {
-        if (h) set(*h, v);
-      }),
-      end, duration);
+  TweenHandle t = To(std::function<V()>([h, get] { return h ? get(*h) : V{}; }), std::function<void(V)>([h, set](V v) {
+                       if (h) set(*h, v);
+                     }),
+                     end, duration);
   if (component && component->Owner()) t.SetTarget(component->Owner()->Id());
   return t;
 }
@@ -40,8 +37,7 @@ TweenHandle Fade(ui::CanvasGroup* group, float alpha, float duration) {
 
 TweenHandle Fade(ui::Graphic* graphic, float alpha, float duration) {
   return OnComponent<ui::Graphic, float>(
-      graphic, [](ui::Graphic& g) { return g.Alpha(); }, [](ui::Graphic& g, float a) { g.Alpha(a); }, alpha,
-      duration);
+      graphic, [](ui::Graphic& g) { return g.Alpha(); }, [](ui::Graphic& g, float a) { g.Alpha(a); }, alpha, duration);
 }
 
 TweenHandle Tint(ui::Graphic* graphic, Color color, float duration) {
@@ -64,13 +60,19 @@ TweenHandle AnchorPos(ui::RectTransform* rect, Vec2 position, float duration) {
 TweenHandle AnchorPosX(ui::RectTransform* rect, float x, float duration) {
   return OnComponent<ui::RectTransform, float>(
       rect, [](ui::RectTransform& r) { return r.AnchoredPosition().x; },
-      [](ui::RectTransform& r, float v) { r.AnchoredPosition({v, r.AnchoredPosition().y}); }, x, duration);
+      [](ui::RectTransform& r, float v) {
+        r.AnchoredPosition({v, r.AnchoredPosition().y});
+      },
+      x, duration);
 }
 
 TweenHandle AnchorPosY(ui::RectTransform* rect, float y, float duration) {
   return OnComponent<ui::RectTransform, float>(
       rect, [](ui::RectTransform& r) { return r.AnchoredPosition().y; },
-      [](ui::RectTransform& r, float v) { r.AnchoredPosition({r.AnchoredPosition().x, v}); }, y, duration);
+      [](ui::RectTransform& r, float v) {
+        r.AnchoredPosition({r.AnchoredPosition().x, v});
+      },
+      y, duration);
 }
 
 TweenHandle SizeDelta(ui::RectTransform* rect, Vec2 size, float duration) {

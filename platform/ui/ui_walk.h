@@ -20,11 +20,11 @@ class RectTransform;
 struct UiNode {
   GameObject* object = nullptr;
   RectTransform* rectTransform = nullptr;  // nullptr for plain objects
-  bool isCanvas = false;  // the root canvas the walk started at
-  Affine2 toScreen;  // own space to screen pixels
-  Rect rect;         // own rectangle (empty for objects without a RectTransform)
-  Vec2 localPosition;  // the pivot in the parent's space
-  float alpha = 1;   // product of the fade groups down to this node
+  bool isCanvas = false;                   // the root canvas the walk started at
+  Affine2 toScreen;                        // own space to screen pixels
+  Rect rect;                               // own rectangle (empty for objects without a RectTransform)
+  Vec2 localPosition;                      // the pivot in the parent's space
+  float alpha = 1;                         // product of the fade groups down to this node
   bool interactable = true;
   bool blocksRaycasts = true;
   bool clipped = false;

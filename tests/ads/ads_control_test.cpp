@@ -10,10 +10,10 @@ enum class Kind { Interstitial, Resume, Rewarded };
 struct GateCase {
   const char* name;
   Kind kind;
-  bool gate;            // IsCanShowAdsInterReward
-  bool firstTimePlay;   // PlayerPrefsSave.IsFirstTimePlay
-  bool resumeGate;      // IsCanShowResume
-  bool adOnScreen;      // AdsManager.IsAdsShowing
+  bool gate;           // IsCanShowAdsInterReward
+  bool firstTimePlay;  // PlayerPrefsSave.IsFirstTimePlay
+  bool resumeGate;     // IsCanShowResume
+  bool adOnScreen;     // AdsManager.IsAdsShowing
   bool reachesDriver;
 };
 

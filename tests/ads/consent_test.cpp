@@ -1,9 +1,8 @@
 // The consent step: what it posts and whether the mobile-ads SDK starts, for
 // every answer of the user-messaging service.
-#include "ads/gdpr_script.h"
-
 #include <gtest/gtest.h>
 
+#include "ads/gdpr_script.h"
 #include "content/native/native_content.h"
 #include "core/player_prefs_save.h"
 #include "platform/core/game_object.h"
@@ -63,14 +62,32 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ConsentCase{"FormNotRequired", false, true, false, true, kFormShown, true, GDPRScript::Phase::AdsStarted},
         // Without consent information the ads start anyway, with no form.
-        ConsentCase{"UpdateFails", true, true, false, true, {"OnRetryCheckInternet"}, true,
-                    GDPRScript::Phase::AdsStarted},
-        ConsentCase{"ObjectInactive", false, false, false, true, {"OnShowGDPR:false", "OnRetryCheckInternet"}, true,
+        ConsentCase{
+            "UpdateFails", true, true, false, true, {"OnRetryCheckInternet"}, true, GDPRScript::Phase::AdsStarted},
+        ConsentCase{"ObjectInactive",
+                    false,
+                    false,
+                    false,
+                    true,
+                    {"OnShowGDPR:false", "OnRetryCheckInternet"},
+                    true,
                     GDPRScript::Phase::AdsStarted},
         // A failed form clears the freeze and keeps the mobile-ads SDK off for the launch.
-        ConsentCase{"FormFails", false, true, true, true, {"OnShowGDPR:true", "OnShowGDPR:false"}, false,
+        ConsentCase{"FormFails",
+                    false,
+                    true,
+                    true,
+                    true,
+                    {"OnShowGDPR:true", "OnShowGDPR:false"},
+                    false,
                     GDPRScript::Phase::NoAds},
-        ConsentCase{"AdsNotAllowed", false, true, false, false, {"OnShowGDPR:true", "OnShowGDPR:false"}, false,
+        ConsentCase{"AdsNotAllowed",
+                    false,
+                    true,
+                    false,
+                    false,
+                    {"OnShowGDPR:true", "OnShowGDPR:false"},
+                    false,
                     GDPRScript::Phase::NoAds}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 

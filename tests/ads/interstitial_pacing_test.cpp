@@ -54,14 +54,13 @@ TEST_P(PacingTable, ShowsOnlyOnceTheIntervalHasPassed) {
   EXPECT_EQ(Paced(rig), c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pacing, PacingTable,
-    ::testing::Values(PacingCase{"OneSecondShort", 25, 0, 0, 24, false},
-                      PacingCase{"IntervalReachedExactly", 25, 0, 0, 25, true},
-                      PacingCase{"FetchedIntervalHoldsLonger", 30, 0, 0, 29, false},
-                      PacingCase{"RewardedWatchTimeIsNotGameTime", 25, 5, 45, 64, false},
-                      PacingCase{"RewardedWatchTimeThenTheInterval", 25, 5, 45, 65, true}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pacing, PacingTable,
+                         ::testing::Values(PacingCase{"OneSecondShort", 25, 0, 0, 24, false},
+                                           PacingCase{"IntervalReachedExactly", 25, 0, 0, 25, true},
+                                           PacingCase{"FetchedIntervalHoldsLonger", 30, 0, 0, 29, false},
+                                           PacingCase{"RewardedWatchTimeIsNotGameTime", 25, 5, 45, 64, false},
+                                           PacingCase{"RewardedWatchTimeThenTheInterval", 25, 5, 45, 65, true}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct CalendarCase {
   const char* name;

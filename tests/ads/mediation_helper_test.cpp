@@ -1,9 +1,10 @@
 // MediationHelper: its own start-up of the mediation SDK, the interval rule
 // of its interstitial, the display milestones, the rewarded callback on the
 // legacy report and the revenue it sends.
+#include "ads/mediation_helper.h"
+
 #include <gtest/gtest.h>
 
-#include "ads/mediation_helper.h"
 #include "analytics/analytics_helper.h"
 #include "analytics/remote_config_control.h"
 #include "core/util.h"
@@ -159,10 +160,22 @@ TEST_F(MediationHelperTest, ReportsThatDoMoreThanADebugLine) {
   const Case cases[] = {
       {"rewarded opened", [&] { r.rewarded.opened.Emit(info); }, {"af_rewarded_ad_displayed"}, 0, 0},
       {"rewarded available", [&] { r.rewarded.available.Emit(info); }, {"af_rewarded_api_called"}, 0, 0},
-      {"rewarded rewarded", [&] { r.rewarded.rewarded.Emit({"p", "coin", 1}, info); }, {}, 0, 1},
+      {"rewarded rewarded",
+       [&] {
+         r.rewarded.rewarded.Emit({"p", "coin", 1}, info);
+       },
+       {},
+       0,
+       1},
       {"interstitial ready", [&] { r.interstitial.ready.Emit(info); }, {"af_inters_api_called"}, 0, 0},
       {"interstitial show succeeded", [&] { r.interstitial.showSucceeded.Emit(info); }, {}, 0, 1},
-      {"interstitial show failed", [&] { r.interstitial.showFailed.Emit({3, "not ready"}, info); }, {}, 1, 0},
+      {"interstitial show failed",
+       [&] {
+         r.interstitial.showFailed.Emit({3, "not ready"}, info);
+       },
+       {},
+       1,
+       0},
       {"interstitial closed", [&] { r.interstitial.closed.Emit(info); }, {}, 1, 0},
       {"banner loaded", [&] { r.banner.loaded.Emit(info); }, {}, 0, 0},
       {"legacy interstitial ready", [&] { r.legacy.interstitial.ready.Emit(); }, {}, 0, 0},
@@ -192,13 +205,12 @@ TEST_F(MediationHelperTest, TrackAdRevenueSendsSixTextParameters) {
     SCOPED_TRACE(text);
     info.revenue = revenue;
     helper->TrackAdRevenue(info);
-    EXPECT_EQ(Impressions().back().args,
-              json::array({"ad_impression", json::array({json::array({"ad_platform", "test_mediation"}),
-                                                         json::array({"ad_source", "net"}),
-                                                         json::array({"ad_unit_name", "inst"}),
-                                                         json::array({"ad_format", "rewarded_video"}),
-                                                         json::array({"value", text}),
-                                                         json::array({"currency", "USD"})})}));
+    EXPECT_EQ(
+        Impressions().back().args,
+        json::array({"ad_impression",
+                     json::array({json::array({"ad_platform", "test_mediation"}), json::array({"ad_source", "net"}),
+                                  json::array({"ad_unit_name", "inst"}), json::array({"ad_format", "rewarded_video"}),
+                                  json::array({"value", text}), json::array({"currency", "USD"})})}));
   }
 }
 

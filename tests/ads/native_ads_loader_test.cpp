@@ -2,12 +2,13 @@
 // for the next frame, refused registrations do not stop the tile, every
 // paid impression is reported with its six parameters, and a failing
 // network is asked again at once but never twice in one frame per slot.
+#include "ads/native_ads_loader.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
 
-#include "ads/native_ads_loader.h"
 #include "native_ads_fixture.h"
 #include "platform/core/engine.h"
 #include "platform/sdk/mobile_ads_sdk.h"
@@ -37,8 +38,7 @@ class NativeAdsLoaderTest : public NativeAdsTest {
 };
 
 TEST_F(NativeAdsLoaderTest, ReportsGoToTheFirstSlotOfTheirIdAndStrayIdsAreIgnored) {
-  NativeAdsLoader* loader =
-      MakeLoader({Slot("unit-a", "FirstA"), Slot("unit-a", "SecondA"), Slot("unit-b", "OnlyB")});
+  NativeAdsLoader* loader = MakeLoader({Slot("unit-a", "FirstA"), Slot("unit-a", "SecondA"), Slot("unit-b", "OnlyB")});
   engine.RunFrames(1);
   const auto loadersA = LoadersFor("unit-a");
   ASSERT_EQ(loadersA.size(), 2u) << "every slot asks for its ad when the loader starts";
@@ -196,19 +196,17 @@ TEST_F(NativeAdsLoaderTest, EveryPaidImpressionIsReportedToAnalyticsAndAttributi
     const auto impressions = Impressions();
     ASSERT_FALSE(impressions.empty());
     const std::string source = c.adapter ? "src-name" : "", unit = c.adapter ? "src-id" : "";
-    EXPECT_EQ(impressions.back().args,
-              json::array({"ad_impression", json::array({json::array({"ad_platform", "test_mobile_ads"}),
-                                                         json::array({"value", c.value}),
-                                                         json::array({"ad_source", source}),
-                                                         json::array({"ad_unit_name", unit}),
-                                                         json::array({"ad_format", "Native Ads"}),
-                                                         json::array({"currency", c.currency})})}));
+    EXPECT_EQ(
+        impressions.back().args,
+        json::array({"ad_impression",
+                     json::array({json::array({"ad_platform", "test_mobile_ads"}), json::array({"value", c.value}),
+                                  json::array({"ad_source", source}), json::array({"ad_unit_name", unit}),
+                                  json::array({"ad_format", "Native Ads"}), json::array({"currency", c.currency})})}));
     EXPECT_TRUE(impressions.back().args[1][1][1].is_number_float());
     EXPECT_EQ(attribution->Calls().Last("LogAdRevenue")->args,
               json::array({"test_mobile_ads", "mobile_ads_sdk", c.currency, c.value,
                            json::array({json::array({"ad_platform", "test_mobile_ads"}),
-                                        json::array({"value", c.valueText}),
-                                        json::array({"currency", c.currency})})}));
+                                        json::array({"value", c.valueText}), json::array({"currency", c.currency})})}));
   }
   EXPECT_EQ(Impressions().size(), cases.size());
 }
@@ -315,8 +313,7 @@ TEST_F(NativeAdsLoaderTest, ABackendThatAlwaysFailsIsAskedOncePerFrameAndSlotWit
     std::function<std::unique_ptr<platform::sdk::MobileAdsSdk>(platform::Engine&)> make;
   };
   const Case cases[] = {
-      {"fails inside the call",
-       [](platform::Engine&) { return std::make_unique<FailingInsideTheCall>(); }},
+      {"fails inside the call", [](platform::Engine&) { return std::make_unique<FailingInsideTheCall>(); }},
       {"simulated, never fills, no delay",
        [&](platform::Engine& e) { return std::make_unique<platform::sdk::SimulatedMobileAdsSdk>(e, neverFills); }},
   };

@@ -1,9 +1,10 @@
 // NativeAdsSingleLoader: loads on every activation or once, draws on the
 // next frame without showing the tile, hooks the revenue only once drawn,
 // and only logs a failure.
+#include "ads/native_ads_single_loader.h"
+
 #include <gtest/gtest.h>
 
-#include "ads/native_ads_single_loader.h"
 #include "native_ads_fixture.h"
 #include "platform/sdk/mobile_ads_sdk.h"
 

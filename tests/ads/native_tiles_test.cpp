@@ -106,11 +106,11 @@ TEST_F(NativeTilesTest, AGridBorrowsTheTilesPlacesThemAndGivesThemBackOnReturnHo
   EXPECT_EQ(holder->ChildCount(), 3u);
   engine.RunFrames(1);  // lends, last tile first, then waits a frame
   EXPECT_EQ(holder->ChildCount(), 0u);
-  EXPECT_EQ(ChildNames(*grid.object), (Names{"Item0", "Item1", "Item2", "Item3", "Item4", "NativeTile2",
-                                             "NativeTile1", "NativeTile0"}));
+  EXPECT_EQ(ChildNames(*grid.object),
+            (Names{"Item0", "Item1", "Item2", "Item3", "Item4", "NativeTile2", "NativeTile1", "NativeTile0"}));
   engine.RunFrames(1);  // places
-  EXPECT_EQ(ChildNames(*grid.object), (Names{"Item0", "Item1", "NativeTile0", "Item2", "Item3", "NativeTile1",
-                                             "Item4", "NativeTile2"}));
+  EXPECT_EQ(ChildNames(*grid.object),
+            (Names{"Item0", "Item1", "NativeTile0", "Item2", "Item3", "NativeTile1", "Item4", "NativeTile2"}));
   for (size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(grid.group->grTransNativeAds[i], tiles[i]);
     EXPECT_EQ(tiles[i]->GetTransform().LocalScale().x, 1.f);

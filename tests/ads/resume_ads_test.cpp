@@ -67,15 +67,15 @@ TEST_P(ResumeRuleTest, AskTheFacadeOnlyWhenTheRuleAllows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Gates, ResumeRuleTest,
-    ::testing::Values(ResumeCase{"AllOpen", [](ResumeAdsTest&) {}, 1, 1},
-                      ResumeCase{"ResumeAdsOffByDefault", [](ResumeAdsTest& test) { test.Remote().resume_ads = false; }, 0, 0},
-                      ResumeCase{"NoAdsBuild", [](ResumeAdsTest& test) { test.config->isNoAds = true; }, 0, 0},
-                      ResumeCase{"BackFromABannerClick", [](ResumeAdsTest&) { AdsManager::IsPressBanner(true); }, 0, 0},
-                      // The facade's gates: asked, but nothing is shown.
-                      ResumeCase{"BeforeTheFirstGame", [](ResumeAdsTest&) { AdsControl::IsCanShowResume() = false; }, 1, 0},
-                      ResumeCase{"DuringTheLoading", [](ResumeAdsTest&) { AdsControl::IsCanShowAdsInterReward() = false; },
-                                 1, 0},
-                      ResumeCase{"AnotherAdShowing", [](ResumeAdsTest&) { AdsManager::IsAdsShowing(true); }, 1, 0}),
+    ::testing::Values(
+        ResumeCase{"AllOpen", [](ResumeAdsTest&) {}, 1, 1},
+        ResumeCase{"ResumeAdsOffByDefault", [](ResumeAdsTest& test) { test.Remote().resume_ads = false; }, 0, 0},
+        ResumeCase{"NoAdsBuild", [](ResumeAdsTest& test) { test.config->isNoAds = true; }, 0, 0},
+        ResumeCase{"BackFromABannerClick", [](ResumeAdsTest&) { AdsManager::IsPressBanner(true); }, 0, 0},
+        // The facade's gates: asked, but nothing is shown.
+        ResumeCase{"BeforeTheFirstGame", [](ResumeAdsTest&) { AdsControl::IsCanShowResume() = false; }, 1, 0},
+        ResumeCase{"DuringTheLoading", [](ResumeAdsTest&) { AdsControl::IsCanShowAdsInterReward() = false; }, 1, 0},
+        ResumeCase{"AnotherAdShowing", [](ResumeAdsTest&) { AdsManager::IsAdsShowing(true); }, 1, 0}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(ResumeAdsTest, ABannerReturnIsSkippedOnceAndTheNextReturnMayShow) {

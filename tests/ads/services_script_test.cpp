@@ -180,8 +180,8 @@ expect ads.banner.visible == false
 }
 
 TEST_F(Services, ConfiguredRemoteNumbersOutOfRangeGiveTheCodeDefaults) {
-  platform::Settings::Of(engine).LoadText(
-      R"({"remoteConfig": {"ads_interval": -7, "rating_location": -3}})", "test settings");
+  platform::Settings::Of(engine).LoadText(R"({"remoteConfig": {"ads_interval": -7, "rating_location": -3}})",
+                                          "test settings");
   Install(true);
   EXPECT_EQ(Run("expect remoteConfig.ads_interval == 25\nexpect remoteConfig.rating_location == 2\n"), 0);
 }

@@ -129,9 +129,13 @@ TEST_P(EventNames, AreCutToThirtyTwoCharactersAndLowerCased) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, EventNames,
     ::testing::Values(NameCase{"Forty", "Event_Name_That_Is_Forty_Chars_Long_xyz", "event_name_that_is_forty_chars_l"},
-                      NameCase{"ThirtyTwoWhole", "ABCDEFGHIJKLMNOPQRSTUVWXYZ_12345", "abcdefghijklmnopqrstuvwxyz_12345"},
+                      NameCase{"ThirtyTwoWhole", "ABCDEFGHIJKLMNOPQRSTUVWXYZ_12345",
+                               "abcdefghijklmnopqrstuvwxyz_12345"},
                       NameCase{"ThirtyOne", "abcdefghijklmnopqrstuvwxyz_1234", "abcdefghijklmnopqrstuvwxyz_1234"},
-                      NameCase{"LetterNotCutInHalf", std::string(31, 'a') + "\xC3\x89" "b", std::string(31, 'a') + "\xC3\x89"}),
+                      NameCase{"LetterNotCutInHalf",
+                               std::string(31, 'a') + "\xC3\x89"
+                                                      "b",
+                               std::string(31, 'a') + "\xC3\x89"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(Analytics, AnEmptyNameIsRefusedWithAWarning) {

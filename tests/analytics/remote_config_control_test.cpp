@@ -83,8 +83,12 @@ TEST_F(RemoteConfig, WithoutASuccessfulFetchTheCodeDefaultsHold) {
 
 TEST_F(RemoteConfig, FetchedValuesAreCopiedASecondLaterAndAnnouncedOnce) {
   Create();
-  SucceedWith({{"ads_interval", "30.9"}, {"resume_ads", "true"}, {"rating_popup", "1"},
-               {"rating_location", "3.7"}, {"show_open_ads", "true"}, {"show_open_ads_first_open", "false"}});
+  SucceedWith({{"ads_interval", "30.9"},
+               {"resume_ads", "true"},
+               {"rating_popup", "1"},
+               {"rating_location", "3.7"},
+               {"show_open_ads", "true"},
+               {"show_open_ads_first_open", "false"}});
   EXPECT_EQ(service->Calls().Count("ActivateAsync"), 1u);
   engine.RunSeconds(0.9);
   EXPECT_EQ(control->ads_interval, 25) << "not before the second is up";
@@ -105,8 +109,8 @@ TEST_F(RemoteConfig, FetchedValuesAreCopiedASecondLaterAndAnnouncedOnce) {
 struct PublishedCase {
   const char* key;
   const char* text;
-  int number;   // ads_interval or rating_location afterwards
-  bool on;      // the switch afterwards
+  int number;  // ads_interval or rating_location afterwards
+  bool on;     // the switch afterwards
 };
 
 class Published : public RemoteConfig, public ::testing::WithParamInterface<PublishedCase> {};

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include <memory>
 #include <string>
 
@@ -38,7 +37,6 @@ struct DragRecorder : Component, ui::DragHandler {
 
 class AppScriptHooksTest : public ::testing::Test {
  protected:
-
   test_support::ScriptedGame game_{1, "Empty"};
 };
 
@@ -67,14 +65,15 @@ TEST_F(AppScriptHooksTest, ADragOutOfRangeOrOnNothingIsAScriptError) {
     const char* line;
     const char* says;
   };
-  for (const Case& c : {Case{"swipe Nothing 10 0 0.2", "no active object named 'Nothing'"},
-                        Case{"swipe Nothing 10 0 61", "a swipe takes 0 to 60 seconds"},
-                        Case{"swipe Nothing 10 0 -1", "a swipe takes 0 to 60 seconds"},
-                        Case{"swipe Nothing 1e9 0 1", "at most 20000 pixels"},
-                        Case{"swipe Nothing nan 0 1", "at most 20000 pixels"},
-                        Case{"swipe Nothing x 0 1", "'x' is not a number"}}) {
+  for (const Case& c :
+       {Case{"swipe Nothing 10 0 0.2", "no active object named 'Nothing'"},
+        Case{"swipe Nothing 10 0 61", "a swipe takes 0 to 60 seconds"},
+        Case{"swipe Nothing 10 0 -1", "a swipe takes 0 to 60 seconds"},
+        Case{"swipe Nothing 1e9 0 1", "at most 20000 pixels"}, Case{"swipe Nothing nan 0 1", "at most 20000 pixels"},
+        Case{"swipe Nothing x 0 1", "'x' is not a number"}}) {
     EXPECT_EQ(game_.Runner().RunText(std::string(c.line) + "\n"), 2) << c.line;
-    EXPECT_NE(game_.Runner().LastMessage().find(c.says), std::string::npos) << c.line << ": " << game_.Runner().LastMessage();
+    EXPECT_NE(game_.Runner().LastMessage().find(c.says), std::string::npos)
+        << c.line << ": " << game_.Runner().LastMessage();
   }
 }
 

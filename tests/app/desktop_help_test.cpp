@@ -1,3 +1,5 @@
+#include "app/desktop_help.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop_help.h"
 #include "app/game_app.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"

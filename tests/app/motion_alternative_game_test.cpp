@@ -18,7 +18,6 @@ namespace {
 // shake the phone would.
 class MotionAlternativeGameTest : public ::testing::Test {
  protected:
-
   void Run(const std::string& script) { game_.Run(script); }
   void Frames(int n) { game_.Frames(n); }
   Input& In() { return *Input::Find(); }

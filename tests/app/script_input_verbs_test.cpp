@@ -24,7 +24,6 @@ namespace {
 // The whole game, headless, with the key and drag verbs a script drives it with.
 class ScriptInputVerbsTest : public ::testing::Test {
  protected:
-
   void Run(const std::string& script) { game_.Run(script); }
   Input& In() { return *Input::Find(); }
   GameObject* Find(const std::string& name) { return GameObject::Find(name); }
@@ -111,7 +110,8 @@ wait 0.5
 
 std::string LabelText(const char* object) {
   const Scrips::V2::GamePlay* play = Scrips::V2::GamePlay::Live();
-  GameObject* o = std::string(object) == "objPourText" ? (play ? play->ObjPourText() : nullptr) : GameObject::Find(object);
+  GameObject* o =
+      std::string(object) == "objPourText" ? (play ? play->ObjPourText() : nullptr) : GameObject::Find(object);
   auto* label = o ? o->GetComponentInChildren<ui::Label>(true) : nullptr;
   return label ? label->Text() : "(no label on " + std::string(object) + ")";
 }

@@ -54,13 +54,13 @@ TEST_P(StartSceneTest, OpensARegisteredScene) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StartSceneTest,
-    ::testing::Values(
-        Launch{"UnknownSceneOption", "Nowhere", "", "Home_halo",
-               "--scene names no scene ('Nowhere'); starting at the game's own start, Home_halo"},
-        Launch{"UnknownSetting", "", "Nowhere", "Home_halo",
-               "the setting game.startScene names no scene ('Nowhere'); starting at the game's own start"},
-        Launch{"KnownSceneOption", "Empty", "", "Empty", ""},
-        Launch{"KnownSetting", "", "GamePlay", "GamePlay", ""}),
+    ::testing::Values(Launch{"UnknownSceneOption", "Nowhere", "", "Home_halo",
+                             "--scene names no scene ('Nowhere'); starting at the game's own start, Home_halo"},
+                      Launch{
+                          "UnknownSetting", "", "Nowhere", "Home_halo",
+                          "the setting game.startScene names no scene ('Nowhere'); starting at the game's own start"},
+                      Launch{"KnownSceneOption", "Empty", "", "Empty", ""},
+                      Launch{"KnownSetting", "", "GamePlay", "GamePlay", ""}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

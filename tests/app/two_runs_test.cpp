@@ -62,9 +62,14 @@ std::vector<Probe> Probes() {
        [] { return AnalyticsHelper::topic() == "default"; }},
       {"attribution counts", [] { AttributionHelper::LoadEvent(); },
        [] { return !AttributionHelper::Count(Attribution::completed_level).has_value(); }},
-      {"event listeners", [] { EventDispatcher::Instance().RegisterListener(
-                                 EventID::ReturnHome, EventHandler::Keyed(nullptr, "probe", [](const EventParam&) {})); },
-       [] { return !EventDispatcher::HasInstance() || !EventDispatcher::Instance().HasListenerKey(EventID::ReturnHome); }},
+      {"event listeners",
+       [] {
+         EventDispatcher::Instance().RegisterListener(EventID::ReturnHome,
+                                                      EventHandler::Keyed(nullptr, "probe", [](const EventParam&) {}));
+       },
+       [] {
+         return !EventDispatcher::HasInstance() || !EventDispatcher::Instance().HasListenerKey(EventID::ReturnHome);
+       }},
       {"kept audio manager", [] { platform::GameObject::Create("Audio")->AddComponent<AudioManager>(); },
        [] { return AudioManager::Instance() == nullptr; }},
       {"message gate", [] { MessageGate::Instance().LastMessageDisplayTime = {2030, 5, 6, 7, 8, 9}; },

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <memory>
+
+#include <SDL.h>
 
 #include "app/desktop_play_area.h"
 #include "app/pointer_bridge.h"

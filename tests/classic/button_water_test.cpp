@@ -1,8 +1,9 @@
+#include "classic/button_water.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "classic/button_water.h"
 #include "classic_scene_test.h"
 #include "platform/liquid/drop_spawner.h"
 
@@ -18,7 +19,7 @@ struct HoldCase {
 class ClassicTapTest : public ClassicTest, public ::testing::WithParamInterface<HoldCase> {
  protected:
   void SetUp() override {
-    Open(1, false);       // two taps
+    Open(1, false);        // two taps
     engine.RunSeconds(1);  // the faucets are in
   }
   platform::DropSpawner& Spawner(int i) { return *manager->waterSpawner[static_cast<size_t>(i)].Get(); }
@@ -44,10 +45,10 @@ TEST_P(ClassicTapTest, PoursWhileHeldAndBuzzesEveryHalfSecondFromHalfASecondOn) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Holds, ClassicTapTest,
-                         ::testing::Values(HoldCase{0.4, true, {}},           // released before the first buzz
-                                           HoldCase{1.2, true, {30, 30}},     // at 0.5 s and 1 s
+                         ::testing::Values(HoldCase{0.4, true, {}},            // released before the first buzz
+                                           HoldCase{1.2, true, {30, 30}},      // at 0.5 s and 1 s
                                            HoldCase{1.6, true, {30, 30, 30}},  // and 1.5 s
-                                           HoldCase{1.6, false, {}}));        // pours without buzzing
+                                           HoldCase{1.6, false, {}}));         // pours without buzzing
 
 TEST_F(ClassicTest, AQuickSecondPressBuzzesOnlyOnItsOwnTiming) {
   Open(1, false);

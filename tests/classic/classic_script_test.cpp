@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "tests/support/scene_script_host.h"
 #include "content/classic/classic_content.h"
 #include "content/shell/services_content.h"
 #include "platform/core/local_clock.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/ui_event_system.h"
 #include "tests/support/gl_required.h"
 #include "tests/support/picture_run.h"
+#include "tests/support/scene_script_host.h"
 
 namespace classic_testing {
 namespace {
@@ -51,16 +51,19 @@ expect classic.glass == Glass_BigJar
 wait 2
 expect classic.drink.isSpawnWater == true
 expect classic.ui.listButtonsUsable == false
-)") + shot("classic_1_drink_pouring.png") + R"(wait 7.5
+)") + shot("classic_1_drink_pouring.png") +
+                             R"(wait 7.5
 expect classic.drink.isSpawnWater == false
 expect classic.componentOptions == 4
 expect classic.ui.listButtonsUsable == true
 expect classic.CountWater > 150
-)" + shot("classic_2_drink_ready.png") + R"(accel 0 0.5 -0.85
+)" + shot("classic_2_drink_ready.png") +
+                             R"(accel 0 0.5 -0.85
 until classic.CountWater <= 0 20
 wait 1.5
 expect classic.okPanel == true
-)" + shot("classic_3_drunk.png") + R"(click btnOk
+)" + shot("classic_3_drunk.png") +
+                             R"(click btnOk
 frames 2
 expect classic.okPanel == false
 
@@ -86,18 +89,21 @@ click Strawberry
 wait 1
 expect classic.componentOptions == 2
 expect classic.ui.lockBadges contains 9
-)" + shot("classic_4_play_components.png") + R"(click componentBtn
+)" + shot("classic_4_play_components.png") +
+                             R"(click componentBtn
 click glassBtn
 wait 0.6
 click hueSlider
 wait 0.3
 expect classic.glassTint.r == 0
 expect classic.glassTint.g == 1
-)" + shot("classic_5_play_glasses.png") + R"(click Tumbler
+)" + shot("classic_5_play_glasses.png") +
+                             R"(click Tumbler
 wait 0.5
 expect classic.glass == Glass_Tumbler
 expect classic.CountWater == 0
-dump )" + (out / "classic_play.json").string() + "\n";
+dump )" + (out / "classic_play.json").string() +
+                             "\n";
   const int code = runner.RunText(script);
   platform::Log::SetMinimumLevel(platform::LogLevel::Info);
   EXPECT_EQ(code, 0) << runner.LastMessage();

@@ -28,7 +28,7 @@ bool ListButtonsUsable() {
 
 struct PourCase {
   int level;
-  float scale;    // the level's glass
+  float scale;  // the level's glass
   double seconds;
 };
 

@@ -1,6 +1,7 @@
+#include "classic/ice_item.h"
+
 #include <gtest/gtest.h>
 
-#include "classic/ice_item.h"
 #include "classic_scene_test.h"
 #include "platform/physics/buoyancy_effector2d.h"
 

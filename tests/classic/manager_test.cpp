@@ -5,8 +5,8 @@
 #include "classic/faucet_ui.h"
 #include "classic_scene_test.h"
 #include "gameplay/rotate.h"
-#include "platform/liquid/liquid_drop.h"
 #include "platform/liquid/drop_spawner.h"
+#include "platform/liquid/liquid_drop.h"
 #include "platform/ui/image.h"
 
 namespace classic_testing {
@@ -34,8 +34,7 @@ TEST_P(TapTrimTest, KeepsOneTapPerColourOfThePlayLevelAndColoursThem) {
   for (int group = 1; group <= 3; ++group)
     EXPECT_EQ(Object("faucet_" + std::to_string(group))->ActiveSelf(), group == c.taps) << "group " << group;
   ASSERT_EQ(manager->toggleImg.size(), static_cast<size_t>(c.taps));
-  const auto& colours =
-      c.drink ? manager->GetDataLevelDrink().faucetColor : manager->GetDataLevelPour().faucetColor;
+  const auto& colours = c.drink ? manager->GetDataLevelDrink().faucetColor : manager->GetDataLevelPour().faucetColor;
   for (int i = 0; i < c.taps; ++i) {
     auto* sample = manager->toggleImg[static_cast<size_t>(i)]->Owner()->Child(0)->GetComponent<platform::ui::Image>();
     EXPECT_EQ(sample->Tint(), colours[static_cast<size_t>(i)]) << "tap " << i;
@@ -75,11 +74,14 @@ class HandBuiltManagerTest : public ClassicTest {
       auto* m = root->AddComponent<Manager>();
       m->dataGame = std::move(data);
       for (int i = 0; i < spawners; ++i)
-        m->waterSpawner.emplace_back(GameObject::Create("s" + std::to_string(i), root)->AddComponent<platform::DropSpawner>());
+        m->waterSpawner.emplace_back(
+            GameObject::Create("s" + std::to_string(i), root)->AddComponent<platform::DropSpawner>());
     }
     return *root->GetComponent<Manager>();
   }
-  static LevelPour Pour(int colours) { return LevelPour{0, std::vector<platform::Color>(static_cast<size_t>(colours))}; }
+  static LevelPour Pour(int colours) {
+    return LevelPour{0, std::vector<platform::Color>(static_cast<size_t>(colours))};
+  }
   static LevelDrink Drink(int colours) {
     LevelDrink d;
     d.faucetColor.resize(static_cast<size_t>(colours));
@@ -190,8 +192,8 @@ TEST_F(ClassicTest, LeavingAfterTenSecondsSendsTheWinEventOnceAtTheBackButton) {
 }
 
 struct WinCase {
-  int won;                  // PlayerPrefsSave::level before
-  bool reportedBefore;      // "complete_level_" + won already stored
+  int won;              // PlayerPrefsSave::level before
+  bool reportedBefore;  // "complete_level_" + won already stored
   size_t attributionEvents;
 };
 

@@ -95,15 +95,16 @@ TEST_P(BrokenLockTextTest, TextThatIsNotTheWrappedListReadsAsNoTimedLocks) {
   engine.Store().SetString("DataTimeToppingKey", GetParam());
   OpenList();
   EXPECT_TRUE(UIManager::Instance()->ToppingLockTimes.empty());
-  for (const auto& button : UIManager::Instance()->optionsUI->btnOptions) EXPECT_FALSE(button->Owner()->Child(2)->ActiveSelf());
+  for (const auto& button : UIManager::Instance()->optionsUI->btnOptions)
+    EXPECT_FALSE(button->Owner()->Child(2)->ActiveSelf());
   EXPECT_EQ(engine.Store().GetString("DataTimeToppingKey", "unset"), "");
   ASSERT_TRUE(Click("LimeSlice"));
   EXPECT_EQ(manager->componentOptions.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, BrokenLockTextTest,
-                         ::testing::Values("not json {", R"([{"id":2,"duration":{"x":48,"y":0}}])",
-                                           R"({"Items":5})", R"({"Items":[{"id":"two"}]})"));
+                         ::testing::Values("not json {", R"([{"id":2,"duration":{"x":48,"y":0}}])", R"({"Items":5})",
+                                           R"({"Items":[{"id":"two"}]})"));
 
 TEST_F(ClassicTest, LockedItemsAskForARewardedVideoAndUnlockWithoutBeingUsed) {
   Open(0, false);

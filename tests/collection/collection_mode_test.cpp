@@ -130,8 +130,8 @@ TEST_F(CollectionTest, NoSavedCupMeansNoEntries) {
 
 TEST_F(CollectionTest, StoredPictureNamesAndFilesThatAreNotPicturesGiveEntriesWithoutOne) {
   std::ofstream(std::filesystem::path(engine.Files().Path()).parent_path() / "outside.png") << "x";
-  const std::vector<std::string> names = {"../outside.png", "/etc/passwd", "sub/avatar_1.png", "", "empty.png",
-                                          "truncated.png", "text.png", "avatar_7.png"};
+  const std::vector<std::string> names = {"../outside.png", "/etc/passwd",   "sub/avatar_1.png", "",
+                                          "empty.png",      "truncated.png", "text.png",         "avatar_7.png"};
   WriteBytes("empty.png", "");
   WriteBytes("text.png", "not a picture at all");
   {
@@ -237,7 +237,8 @@ TEST_F(CollectionTest, AnEntryPressedInTheFrameItIsListedReplaysItsCup) {
 
 TEST_F(CollectionTest, ReplayingARecordOfTheWrongShapeOrWithoutACupStillPoursWhatItCan) {
   engine.Store().SetInt("cupIndex", 2);
-  engine.Store().SetString("InfoCupData_0", R"({"listWaterColors":[{"r":1,"g":0,"b":0,"a":1}],"listDropUsed":[40,60]})");
+  engine.Store().SetString("InfoCupData_0",
+                           R"({"listWaterColors":[{"r":1,"g":0,"b":0,"a":1}],"listDropUsed":[40,60]})");
   engine.Store().SetString("InfoCupData_1", "[1,2,3]");
   CollectionMode* collection = Open();
   LoadAll(*collection);

@@ -36,19 +36,18 @@ TEST_P(GridFitTest, RowsHeightAndCentringPadding) {
   EXPECT_EQ(fit.paddingLeft, c.left);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, GridFitTest,
-    ::testing::Values(
-        // The collection's three columns: 7 entries make 3 rows; (1000 - 900 - 40) / 2 = 30.
-        FitCase{7, 3, {300, 300}, {20, 20}, 10, 1000, 3, 960, 30},
-        // Four columns for 9 items: 3 rows; (1000 - 800 - 60) / 2 = 70.
-        FitCase{9, 4, {200, 200}, {20, 20}, 10, 1000, 3, 660, 70},
-        FitCase{6, 3, {300, 300}, {20, 20}, 10, 1000, 2, 640, 30},
-        // Halves are truncated toward zero, also below zero.
-        FitCase{1, 3, {300, 100}, {21, 0}, 0, 1000, 1, 100, 29},
-        FitCase{1, 3, {400, 100}, {21, 0}, 0, 1000, 1, 100, -121},
-        // Nothing to show: no rows, and no negative height.
-        FitCase{0, 3, {300, 300}, {20, 20}, 0, 1000, 0, 0, 30}));
+INSTANTIATE_TEST_SUITE_P(Examples, GridFitTest,
+                         ::testing::Values(
+                             // The collection's three columns: 7 entries make 3 rows; (1000 - 900 - 40) / 2 = 30.
+                             FitCase{7, 3, {300, 300}, {20, 20}, 10, 1000, 3, 960, 30},
+                             // Four columns for 9 items: 3 rows; (1000 - 800 - 60) / 2 = 70.
+                             FitCase{9, 4, {200, 200}, {20, 20}, 10, 1000, 3, 660, 70},
+                             FitCase{6, 3, {300, 300}, {20, 20}, 10, 1000, 2, 640, 30},
+                             // Halves are truncated toward zero, also below zero.
+                             FitCase{1, 3, {300, 100}, {21, 0}, 0, 1000, 1, 100, 29},
+                             FitCase{1, 3, {400, 100}, {21, 0}, 0, 1000, 1, 100, -121},
+                             // Nothing to show: no rows, and no negative height.
+                             FitCase{0, 3, {300, 300}, {20, 20}, 0, 1000, 0, 0, 30}));
 
 class GridComponentsTest : public ::testing::Test {
  protected:

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -14,8 +14,8 @@
 
 namespace {
 
-using Scrips::V2::SaveData;
 using platform::Color;
+using Scrips::V2::SaveData;
 
 class SaveDataTest : public ::testing::Test {
  protected:
@@ -98,9 +98,10 @@ TEST_F(SaveDataTest, TheStoredJsonHasTheSixKeysInOrderWithoutSpaces) {
   std::vector<std::string> colourKeys;
   for (const auto& [key, value] : json["listWaterColors"][0].items()) colourKeys.push_back(key);
   EXPECT_EQ(colourKeys, (std::vector<std::string>{"r", "g", "b", "a"}));
-  EXPECT_EQ(nlohmann::ordered_json::parse(SaveData::ToJson(SaveData::InfoCup{})),
-            nlohmann::ordered_json::parse(
-                R"({"nameCup":"","listWaterColors":[],"listDropUsed":[],"listToppings":[],"listStickers":[],"avatar":""})"));
+  EXPECT_EQ(
+      nlohmann::ordered_json::parse(SaveData::ToJson(SaveData::InfoCup{})),
+      nlohmann::ordered_json::parse(
+          R"({"nameCup":"","listWaterColors":[],"listDropUsed":[],"listToppings":[],"listStickers":[],"avatar":""})"));
   // Colours read back to the same 32-bit values.
   keeper->ClearData();
   Pours({{0.1f, 0.42f, 1.f / 3, 0.7f}}, {5});

@@ -3,15 +3,16 @@
 #include "content/picture_cache.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <zlib.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zlib.h>
 
 #include "content/gameplay/icon_art.h"
 #include "content/painted_pictures.h"
@@ -250,7 +251,8 @@ TEST_F(PictureCacheTest, ASecondProcessOnTheFolderUsesTheFirstsPictures) {
 TEST(PictureCacheKey, TheBuildHasAKeyAndNamesFilesByIt) {
   EXPECT_EQ(picture_cache::BuildKey().size(), 64u);
   EXPECT_TRUE(DataFolder::IsSafeName(picture_cache::FileName("home", picture_cache::BuildKey())));
-  EXPECT_TRUE(picture_cache::FileName("home", picture_cache::BuildKey()).starts_with(picture_cache::FilePrefix("home")));
+  EXPECT_TRUE(
+      picture_cache::FileName("home", picture_cache::BuildKey()).starts_with(picture_cache::FilePrefix("home")));
 }
 
 }  // namespace

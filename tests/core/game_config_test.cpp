@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/log_capture.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 

@@ -2,11 +2,12 @@
 // library's distribution (whose algorithm each library chooses): the same
 // seed must make the same drink on the desktop and in the browser. They are
 // the desktop library's own draws, so a seed's drinks there did not change.
+#include "core/game_random.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "core/game_random.h"
 #include "platform/core/engine.h"
 
 namespace {
@@ -20,7 +21,8 @@ TEST(GameRandom, IntegerDrawsAreTheDesktopLibrarysForEverySpan) {
   };
   // Small spans, a negative start, a span that rejects almost half its draws
   // (just over half of the 32-bit range) and the widest span.
-  const Span spans[] = {{0, 2}, {0, 3}, {1, 4}, {-5, 5}, {0, 1000}, {-1073741824, 1073741825}, {-2147483647, 2147483647}};
+  const Span spans[] = {
+      {0, 2}, {0, 3}, {1, 4}, {-5, 5}, {0, 1000}, {-1073741824, 1073741825}, {-2147483647, 2147483647}};
   for (const Span& span : spans) {
     GameRandom::Seed(7);
     std::mt19937 reference{7};

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/log_capture.h"
 #include "platform/core/engine.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/log_capture.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 

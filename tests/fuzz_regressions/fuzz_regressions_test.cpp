@@ -20,9 +20,9 @@ struct Target {
 };
 
 const Target kTargets[] = {
-    {"info_cup", fuzz::CheckInfoCupRecord},       {"lock_time_list", fuzz::CheckLockTimeList},
-    {"settings", fuzz::CheckSettingsFile},        {"remote_values", fuzz::CheckRemoteValuesFile},
-    {"script", fuzz::CheckScript},                {"png", fuzz::CheckPngPicture},
+    {"info_cup", fuzz::CheckInfoCupRecord}, {"lock_time_list", fuzz::CheckLockTimeList},
+    {"settings", fuzz::CheckSettingsFile},  {"remote_values", fuzz::CheckRemoteValuesFile},
+    {"script", fuzz::CheckScript},          {"png", fuzz::CheckPngPicture},
     {"data_file", fuzz::CheckDataFile},
 };
 
@@ -45,7 +45,9 @@ std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
 class FuzzRegressions : public ::testing::TestWithParam<Target> {
  protected:
   // The inputs are malformed on purpose; their log lines say nothing here.
-  void SetUp() override { platform::Log::SetSink([](platform::LogLevel, std::string_view) {}); }
+  void SetUp() override {
+    platform::Log::SetSink([](platform::LogLevel, std::string_view) {});
+  }
   void TearDown() override { platform::Log::SetSink(nullptr); }
 };
 
@@ -61,6 +63,8 @@ TEST_P(FuzzRegressions, EveryKeptInputReadsWithoutAWrongResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, FuzzRegressions, ::testing::ValuesIn(kTargets),
-                         [](const ::testing::TestParamInfo<Target>& testInfo) { return std::string(testInfo.param.folder); });
+                         [](const ::testing::TestParamInfo<Target>& testInfo) {
+                           return std::string(testInfo.param.folder);
+                         });
 
 }  // namespace

@@ -1,13 +1,14 @@
+#include "gameplay/button_option.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/event_dispatcher.h"
-#include "gameplay/button_option.h"
 #include "gameplay/check_win.h"
 #include "gameplay_scene_test.h"
-#include "platform/ui/graphic.h"
 #include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/paged_panel_control.h"
 
 namespace gameplay_testing {

@@ -1,10 +1,10 @@
 // The refill catch areas: which touches shorten a drop's life and when the
 // pour's emitted-drop counter starts again.
-#include "tests/support/drink_scene.h"
 #include "gameplay/collision_water.h"
 #include "gameplay/water_color.h"
 #include "platform/liquid/drop_spawner.h"
 #include "platform/liquid/liquid_drop.h"
+#include "tests/support/drink_scene.h"
 
 namespace drink_test {
 namespace {
@@ -56,14 +56,14 @@ TEST_P(CatchAreaTest, ADropTouchingACatchAreaHasATenthOfASecondLeft) {
   EXPECT_EQ(tap->EmittedCount(), c.counterReset ? 0 : 17);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Touches, CatchAreaTest,
-    ::testing::Values(TouchCase{"Metaball_liquid", "Refill_water", true, true, true},
-                      TouchCase{"Metaball_liquid", "Refill_water2", true, true, true},
-                      TouchCase{"Metaball_liquid", "Refill_water2", false, true, false},  // a tap is held
-                      TouchCase{"Metaball_liquid", "Refill_water", false, true, false},
-                      TouchCase{"Metaball_liquid", "BottomCup", true, false, false},
-                      TouchCase{"Untagged", "Refill_water", true, false, false}));
+INSTANTIATE_TEST_SUITE_P(Touches, CatchAreaTest,
+                         ::testing::Values(TouchCase{"Metaball_liquid", "Refill_water", true, true, true},
+                                           TouchCase{"Metaball_liquid", "Refill_water2", true, true, true},
+                                           TouchCase{"Metaball_liquid", "Refill_water2", false, true,
+                                                     false},  // a tap is held
+                                           TouchCase{"Metaball_liquid", "Refill_water", false, true, false},
+                                           TouchCase{"Metaball_liquid", "BottomCup", true, false, false},
+                                           TouchCase{"Untagged", "Refill_water", true, false, false}));
 
 TEST_F(CatchAreaTest, ACaughtDropRunsOutAndIsCountedAsGone) {
   tap->StartEmitting(1);

@@ -3,7 +3,6 @@
 #include <set>
 
 #include "core/object_pooling.h"
-#include "tests/support/drink_scene.h"
 #include "gameplay/delete_particles.h"
 #include "gameplay/item_trigger.h"
 #include "gameplay/raycast_ice.h"
@@ -16,6 +15,7 @@
 #include "platform/physics/circle_collider2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/ui/label.h"
+#include "tests/support/drink_scene.h"
 
 namespace drink_test {
 namespace {

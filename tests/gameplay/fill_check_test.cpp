@@ -1,13 +1,13 @@
 // The fill check at the fill line: once per arming, the Finish button, the
 // tutorial hand; with real drops and with other objects.
 #include "core/event_dispatcher.h"
-#include "tests/support/drink_scene.h"
 #include "gameplay/check_win.h"
 #include "platform/liquid/drop_spawner.h"
 #include "platform/liquid/liquid_drop.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/circle_collider2d.h"
 #include "platform/physics/rigidbody2d.h"
+#include "tests/support/drink_scene.h"
 
 namespace drink_test {
 namespace {

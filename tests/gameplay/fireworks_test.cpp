@@ -1,9 +1,9 @@
 // The celebration fireworks: a volley flies to its targets, explodes there,
 // and the next volley goes up four seconds after the last explosion.
 #include "content/gameplay/templates.h"
-#include "tests/support/drink_scene.h"
 #include "gameplay/particle_controller.h"
 #include "platform/core/resources.h"
+#include "tests/support/drink_scene.h"
 
 namespace drink_test {
 namespace {

@@ -13,8 +13,8 @@
 #include "gameplay_scene_test.h"
 #include "platform/liquid/drop_spawner.h"
 #include "platform/render/camera.h"
-#include "platform/ui/graphic.h"
 #include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/paged_panel_control.h"
 #include "platform/ui/rect_transform.h"
 
@@ -28,9 +28,8 @@ using Scrips::V2::SaveData;
 // Counts the posts of one event.
 struct EventCounter {
   explicit EventCounter(EventID event) : id(event) {
-    EventDispatcher::Instance().RegisterListener(event, EventHandler::Keyed(nullptr, "count", [this](const EventParam& p) {
-      posts.push_back(p);
-    }));
+    EventDispatcher::Instance().RegisterListener(
+        event, EventHandler::Keyed(nullptr, "count", [this](const EventParam& p) { posts.push_back(p); }));
   }
   EventID id;
   std::vector<EventParam> posts;
@@ -120,7 +119,8 @@ TEST_F(GamePlayStepsTest, TheTutorialHandPointsAtTheFirstCupThenTheFirstTap) {
 TEST_F(GamePlayStepsTest, DoneOpensTheWaterStepAfterItsInterstitial) {
   Open(false);
   RunUntil([&] { return Shown("btnDone"); });
-  EventCounter waterStep(EventID::WaterStep), chosen(EventID::OnChooseButton), tutorial(EventID::OnChooseButtonTutorial);
+  EventCounter waterStep(EventID::WaterStep), chosen(EventID::OnChooseButton),
+      tutorial(EventID::OnChooseButtonTutorial);
   const size_t before = Events(kAdEligible);
   ASSERT_TRUE(Click("btnDone"));
   EXPECT_EQ(Events(kAdEligible), before + 1);
@@ -328,7 +328,8 @@ TEST_P(HomeTest, RecordsTheLevelAndLeavesForHome) {
   EXPECT_EQ(SaveData::Instance().PourCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, HomeTest, ::testing::Values(HomeCase{7, true}, HomeCase{20, true}, HomeCase{21, false}));
+INSTANTIATE_TEST_SUITE_P(Levels, HomeTest,
+                         ::testing::Values(HomeCase{7, true}, HomeCase{20, true}, HomeCase{21, false}));
 
 TEST_F(GamePlayStepsTest, TheLastDropGoneEndsTheDrinkSoundWait) {
   OpenAndPressDone();

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "ads/ads_control.h"
 #include "content/gameplay/content.h"
 #include "core/event_dispatcher.h"
 #include "core/player_prefs_save.h"
-#include "ads/ads_control.h"
 #include "gameplay/game_play.h"
 #include "gameplay/water_color.h"
 #include "platform/core/engine.h"

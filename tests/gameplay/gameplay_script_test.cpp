@@ -8,14 +8,14 @@
 #include "content/gameplay/content.h"
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/render/render_system.h"
 #include "platform/render/png_codec.h"
+#include "platform/render/render_system.h"
 #include "platform/script/script_runner.h"
 #include "platform/script/state_dump.h"
 #include "platform/ui/ui_event_system.h"
-#include "tests/support/scene_script_host.h"
 #include "tests/support/gl_required.h"
 #include "tests/support/picture_run.h"
+#include "tests/support/scene_script_host.h"
 
 namespace gameplay_testing {
 namespace {
@@ -52,7 +52,8 @@ frames 2
 until gameplay.IsStep1 == true 5
 wait 2.5
 expect gameplay.buttons.btnDone == true
-screenshot )" + (out / "gameplay_1_start.png").string() + R"(
+screenshot )" + (out / "gameplay_1_start.png").string() +
+                             R"(
 click btnDone
 until gameplay.IsStep2 == true 2
 wait 0.5
@@ -65,8 +66,10 @@ expect gameplay.IsHandDown == true
 expect record.listDropUsed.1 > 10
 expect record.listWaterColors.0.g == 0.42
 expect record.listWaterColors.1.b == 1
-dump )" + (out / "gameplay_two_pours.json").string() + R"(
-screenshot )" + (out / "gameplay_2_two_pours.png").string() + "\n";
+dump )" + (out / "gameplay_two_pours.json").string() +
+                             R"(
+screenshot )" + (out / "gameplay_2_two_pours.png").string() +
+                             "\n";
   ASSERT_EQ(runner.RunText(script), 0) << runner.LastMessage();
 
   std::ifstream dumped(out / "gameplay_two_pours.json");
@@ -90,4 +93,3 @@ screenshot )" + (out / "gameplay_2_two_pours.png").string() + "\n";
 
 }  // namespace
 }  // namespace gameplay_testing
-

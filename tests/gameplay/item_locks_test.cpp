@@ -45,13 +45,17 @@ TEST_F(ItemStoreTest, TheCurrentLockStateFollowsTheFirstStateAndTheStoredKey) {
     LockState now;
   };
   const Case cases[] = {
-      {LockState::UnLock, std::nullopt, LockState::UnLock},  {LockState::UnLock, 0, LockState::UnLock},
-      {LockState::LockAd, std::nullopt, LockState::LockAd},  {LockState::LockAd, 0, LockState::UnLock},
-      {LockState::LockAd, 1, LockState::UnLock},             {LockState::LockTime, std::nullopt, LockState::LockTime},
+      {LockState::UnLock, std::nullopt, LockState::UnLock},
+      {LockState::UnLock, 0, LockState::UnLock},
+      {LockState::LockAd, std::nullopt, LockState::LockAd},
+      {LockState::LockAd, 0, LockState::UnLock},
+      {LockState::LockAd, 1, LockState::UnLock},
+      {LockState::LockTime, std::nullopt, LockState::LockTime},
       {LockState::LockTime, 7, LockState::UnLock},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(ToString(c.first)) + (c.stored ? " with key " + std::to_string(*c.stored) : " without key"));
+    SCOPED_TRACE(std::string(ToString(c.first)) +
+                 (c.stored ? " with key " + std::to_string(*c.stored) : " without key"));
     engine.Store().DeleteAll();
     if (c.stored) engine.Store().SetInt("Thing", *c.stored);
     Item item;
@@ -142,9 +146,7 @@ class ItemButtonTest : public GameplaySceneTest {
   Scrips::V2::ButtonCup* Cup(const std::string& name) {
     return Component<Scrips::V2::ButtonCup>("GroupButtonCup/content/" + name);
   }
-  bool Badge(Scrips::V2::ItemButton* b, bool ad) {
-    return (ad ? b->lockAdImage : b->lockTimeImage)->ActiveSelf();
-  }
+  bool Badge(Scrips::V2::ItemButton* b, bool ad) { return (ad ? b->lockAdImage : b->lockTimeImage)->ActiveSelf(); }
   // Whether some message on screen reads `text`.
   bool MessageShown(const std::string& text) {
     bool shown = false;
@@ -219,7 +221,7 @@ TEST_F(ItemButtonTest, AnAdLockedItemIsUnlockedByTheRewardAndUsedOnTheNextPress)
 TEST_F(ItemButtonTest, TapsTakeTheirLocksFromThePanelAndShareTheFlow) {
   OpenedAgo(60);
   OpenAndPressDone();
-  const LockState expected[] = {LockState::UnLock, LockState::UnLock, LockState::UnLock,
+  const LockState expected[] = {LockState::UnLock, LockState::UnLock,   LockState::UnLock,
                                 LockState::LockAd, LockState::LockTime, LockState::LockAd};
   for (int i = 0; i < 6; ++i) {
     auto* tap = Component<Scrips::V2::ButtonWater>("GroupButtonWater/content/Water" + std::to_string(i));

@@ -51,7 +51,8 @@ TEST_F(PouringTest, APressBeforeDoneDoesNotPourAndItsReleaseRecordsNothing) {
   engine.RunFrames(2);
   std::vector<bool> waterPress;
   EventDispatcher::Instance().RegisterListener(
-      EventID::OnWaterPress, EventHandler::Keyed(nullptr, "t", [&](const EventParam& p) { waterPress.push_back(p.AsBool()); }));
+      EventID::OnWaterPress,
+      EventHandler::Keyed(nullptr, "t", [&](const EventParam& p) { waterPress.push_back(p.AsBool()); }));
   Tap(0)->OnPointerDown({});
   engine.RunSeconds(0.8);
   EXPECT_EQ(Spawner()->LiveDropCount(), 0);

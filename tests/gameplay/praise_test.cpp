@@ -3,11 +3,11 @@
 
 #include "collection/collection_mode.h"
 #include "core/event_dispatcher.h"
-#include "tests/support/drink_scene.h"
 #include "gameplay/effect_text.h"
 #include "platform/render/animation.h"
 #include "platform/render/sprite_registry.h"
 #include "platform/render/sprite_renderer.h"
+#include "tests/support/drink_scene.h"
 
 namespace drink_test {
 namespace {

@@ -1,10 +1,10 @@
 // Shaking to refill: the threshold, one fire per arming, what the refill does.
 #include "collection/save_data.h"
-#include "tests/support/drink_scene.h"
 #include "gameplay/rotate.h"
 #include "gameplay/shake_detection.h"
 #include "gameplay/water_color.h"
 #include "platform/liquid/drop_spawner.h"
+#include "tests/support/drink_scene.h"
 
 namespace drink_test {
 namespace {
@@ -57,15 +57,14 @@ TEST_P(ShakeThresholdTest, AReadingFiresExactlyWhenItsLengthReachesTheThreshold)
   EXPECT_EQ(gamePlay->IsShake(), !GetParam().fires);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Readings, ShakeThresholdTest,
-    ::testing::Values(ReadingCase{{0, -1, 0}, false},                  // at rest
-                      ReadingCase{{0, -2.49f, 0}, false},              // just under
-                      ReadingCase{{2.5f, 0, 0}, true},                 // exactly the threshold
-                      ReadingCase{{0, 0, -2.5f}, true},                // along z too
-                      ReadingCase{{1.5f, -2.0f, 0}, true},             // 1.5, 2 -> 2.5 in length
-                      ReadingCase{{1.4f, -1.4f, 1.4f}, false},         // 2.42
-                      ReadingCase{{3.5f, -1, 0}, true}));              // a real shake's peak
+INSTANTIATE_TEST_SUITE_P(Readings, ShakeThresholdTest,
+                         ::testing::Values(ReadingCase{{0, -1, 0}, false},           // at rest
+                                           ReadingCase{{0, -2.49f, 0}, false},       // just under
+                                           ReadingCase{{2.5f, 0, 0}, true},          // exactly the threshold
+                                           ReadingCase{{0, 0, -2.5f}, true},         // along z too
+                                           ReadingCase{{1.5f, -2.0f, 0}, true},      // 1.5, 2 -> 2.5 in length
+                                           ReadingCase{{1.4f, -1.4f, 1.4f}, false},  // 2.42
+                                           ReadingCase{{3.5f, -1, 0}, true}));       // a real shake's peak
 
 TEST_F(ShakeTest, NothingHappensWhileNoShakeIsAwaited) {
   gamePlay->IsShake(false);

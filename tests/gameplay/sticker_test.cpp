@@ -2,13 +2,13 @@
 // clear and the sixth sticker, and the sticker panel's tutorial hand.
 #include "collection/save_data.h"
 #include "core/event_dispatcher.h"
-#include "tests/support/drink_scene.h"
 #include "gameplay/button_sticker.h"
 #include "gameplay/group_button_sticker.h"
 #include "gameplay/sticker_decoration.h"
 #include "platform/core/resources.h"
 #include "platform/render/sprite_registry.h"
 #include "platform/render/sprite_renderer.h"
+#include "tests/support/drink_scene.h"
 
 namespace drink_test {
 namespace {
@@ -28,8 +28,8 @@ class StickerTest : public DrinkScene {
     platform::GameObject* body = platform::GameObject::Create(name, root);
     std::vector<platform::Handle<platform::SpriteRenderer>> places;
     for (int i = 0; i < StickerDecoration::kPlaces; ++i)
-      places.emplace_back(platform::GameObject::Create("place" + std::to_string(i), body)
-                              ->AddComponent<platform::SpriteRenderer>());
+      places.emplace_back(
+          platform::GameObject::Create("place" + std::to_string(i), body)->AddComponent<platform::SpriteRenderer>());
     auto* decoration = body->AddComponent<StickerDecoration>();
     decoration->GrStickers(std::move(places));
     return decoration;
@@ -68,8 +68,8 @@ TEST_F(StickerTest, PressesFillThePlacesInPressOrderAndTheSameStickerCanRepeat) 
   EXPECT_EQ(Shown(*cup), (std::vector<std::string>{"Sticker_Cat", "Sticker_Star", "Sticker_Heart", "", ""}));
   Press(Button(node, "Sticker_Cloud"));
   Press(Button(node, "Sticker_Cloud"));  // no cool-down
-  EXPECT_EQ(Shown(*cup),
-            (std::vector<std::string>{"Sticker_Cat", "Sticker_Star", "Sticker_Heart", "Sticker_Cloud", "Sticker_Cloud"}));
+  EXPECT_EQ(Shown(*cup), (std::vector<std::string>{"Sticker_Cat", "Sticker_Star", "Sticker_Heart", "Sticker_Cloud",
+                                                   "Sticker_Cloud"}));
   // The button's sticker is the image its icon shows, so the record names it.
   ButtonSticker* cat = Button(node, "Sticker_Cat");
   EXPECT_EQ(cat->sticker, Image("Sticker_Cat"));

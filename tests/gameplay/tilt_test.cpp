@@ -64,20 +64,20 @@ TEST_P(TiltTableTest, TheReadingBecomesTheGravityOfTheLiquid) {
 // Any other pose is not drinking: the liquid rests in the glass under the
 // ordinary pull rather than hanging in the air.
 constexpr platform::Vec2 kRest{0, -9.8f};
-INSTANTIATE_TEST_SUITE_P(
-    Poses, TiltTableTest,
-    ::testing::Values(TiltCase{"upright in portrait", {0, -1, 0}, kRest, false},
-                      TiltCase{"nearly upright, ny -0.95", {0.3122f, -0.95f, 0}, kRest, false},
-                      TiltCase{"flat on the table", {0, 0, -1}, kRest, false},
-                      TiltCase{"on its side", {1, 0.05f, 0}, kRest, false},
-                      TiltCase{"upside down", {0, 1, 0}, kRest, false},
-                      TiltCase{"tipped to the rim, ny 0.5", {0.6f, 0.5f, -0.6245f}, {12, 5}, true},
-                      TiltCase{"just tipped, ny 0.1005", {0, 0.1f, -0.99f}, {0, 1.005f}, true},
-                      TiltCase{"not quite tipped, ny 0.098", {0, 0.098f, -0.995f}, kRest, false},
-                      TiltCase{"almost upside down, ny 0.9", {0, 0.9f, -0.43589f}, kRest, false},
-                      TiltCase{"leaning back, ny -0.5", {0.8f, -0.5f, -0.3317f}, {16, -5}, false},
-                      TiltCase{"leaning back, ny -0.1", {-0.6f, -0.1f, -0.7937f}, {-12, -1}, false},
-                      TiltCase{"no reading", {0, 0, 0}, kRest, false}));
+INSTANTIATE_TEST_SUITE_P(Poses, TiltTableTest,
+                         ::testing::Values(TiltCase{"upright in portrait", {0, -1, 0}, kRest, false},
+                                           TiltCase{"nearly upright, ny -0.95", {0.3122f, -0.95f, 0}, kRest, false},
+                                           TiltCase{"flat on the table", {0, 0, -1}, kRest, false},
+                                           TiltCase{"on its side", {1, 0.05f, 0}, kRest, false},
+                                           TiltCase{"upside down", {0, 1, 0}, kRest, false},
+                                           TiltCase{"tipped to the rim, ny 0.5", {0.6f, 0.5f, -0.6245f}, {12, 5}, true},
+                                           TiltCase{"just tipped, ny 0.1005", {0, 0.1f, -0.99f}, {0, 1.005f}, true},
+                                           TiltCase{"not quite tipped, ny 0.098", {0, 0.098f, -0.995f}, kRest, false},
+                                           TiltCase{"almost upside down, ny 0.9", {0, 0.9f, -0.43589f}, kRest, false},
+                                           TiltCase{"leaning back, ny -0.5", {0.8f, -0.5f, -0.3317f}, {16, -5}, false},
+                                           TiltCase{
+                                               "leaning back, ny -0.1", {-0.6f, -0.1f, -0.7937f}, {-12, -1}, false},
+                                           TiltCase{"no reading", {0, 0, 0}, kRest, false}));
 
 TEST_F(TiltTest, NothingChangesUntilDrinkingIsEnabled) {
   Frames(1);

@@ -2,15 +2,15 @@
 // locks and the tutorial hand.
 #include <algorithm>
 
-#include "tests/support/log_capture.h"
 #include "collection/save_data.h"
 #include "core/event_dispatcher.h"
-#include "tests/support/drink_scene.h"
 #include "gameplay/button_topping.h"
 #include "gameplay/topping_panel.h"
 #include "platform/core/resources.h"
 #include "platform/ui/rect_transform.h"  // before scroll_rect.h, which needs it
 #include "platform/ui/scroll_rect.h"
+#include "tests/support/drink_scene.h"
+#include "tests/support/log_capture.h"
 
 namespace drink_test {
 namespace {
@@ -71,8 +71,7 @@ TEST_F(ToppingTest, EveryDropAppendsItsTemplatePathInDropOrderAndTheGateIsPerBut
                                                 "Topping/Candy_Heart"}));
   ASSERT_EQ(Pieces(), 4u);
   // Every recorded path loads the piece it was dropped from again.
-  for (const std::string& path : Record())
-    EXPECT_NE(engine.GetResources().Load("UIPrefabs/" + path), nullptr) << path;
+  for (const std::string& path : Record()) EXPECT_NE(engine.GetResources().Load("UIPrefabs/" + path), nullptr) << path;
   EXPECT_EQ(drop->Child(0)->Name(), "Candy_Heart");
   EXPECT_EQ(drop->Child(1)->Name(), "Ice_Cube");
 }

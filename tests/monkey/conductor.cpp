@@ -1,7 +1,5 @@
 #include "tests/monkey/conductor.h"
 
-#include <signal.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,6 +11,7 @@
 #include <set>
 
 #include <nlohmann/json.hpp>
+#include <signal.h>
 
 #include "platform/core/local_clock.h"
 #include "tests/monkey/folder_checks.h"
@@ -52,8 +51,10 @@ std::string Shell(const std::vector<std::string>& words) {
   std::string line;
   for (const std::string& w : words) {
     if (!line.empty()) line += ' ';
-    if (w.find_first_of(" '\"$\\") == std::string::npos) line += w;
-    else line += "'" + w + "'";
+    if (w.find_first_of(" '\"$\\") == std::string::npos)
+      line += w;
+    else
+      line += "'" + w + "'";
   }
   return line;
 }
@@ -63,12 +64,9 @@ std::string Shell(const std::vector<std::string>& words) {
 json RandomSettings(std::mt19937& random) {
   auto chance = [&](double p) { return std::uniform_real_distribution<double>(0, 1)(random) < p; };
   auto between = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
-  json consent = {{"regionNeedsConsent", chance(0.5)},
-                  {"failUpdate", chance(0.1)},
-                  {"failForm", chance(0.1)},
-                  {"autoAnswerSeconds", between(0.5, 8)},
-                  {"autoAnswerAccepts", chance(0.75)},
-                  {"remember", chance(0.8)}};
+  json consent = {{"regionNeedsConsent", chance(0.5)}, {"failUpdate", chance(0.1)},
+                  {"failForm", chance(0.1)},           {"autoAnswerSeconds", between(0.5, 8)},
+                  {"autoAnswerAccepts", chance(0.75)}, {"remember", chance(0.8)}};
   json mediation = {{"interstitial", {{"fillRate", between(0.3, 1)}, {"loadSeconds", between(0.2, 4)}}},
                     {"rewardedVideo", {{"fillRate", between(0.3, 1)}, {"loadSeconds", between(0.2, 4)}}},
                     {"banner", {{"fillRate", between(0.3, 1)}}}};
@@ -149,12 +147,15 @@ class SeedRun {
 
     const robustness::SavedState before = robustness::ReadSavedState(data_);
     const std::string outside = outside_;
-    const std::map<std::string, std::string> env{
-        {"HOME", outside + "/home"},          {"TMPDIR", outside + "/tmp"},
-        {"XDG_CONFIG_HOME", outside + "/home/.config"}, {"XDG_DATA_HOME", outside + "/home/.local/share"},
-        {"XDG_CACHE_HOME", outside + "/home/.cache"},   {"XDG_STATE_HOME", outside + "/home/.local/state"},
-        // The system GL driver's own cache is not the game's writing.
-        {"MESA_SHADER_CACHE_DISABLE", "true"},         {"ASAN_OPTIONS", "detect_leaks=0"}};
+    const std::map<std::string, std::string> env{{"HOME", outside + "/home"},
+                                                 {"TMPDIR", outside + "/tmp"},
+                                                 {"XDG_CONFIG_HOME", outside + "/home/.config"},
+                                                 {"XDG_DATA_HOME", outside + "/home/.local/share"},
+                                                 {"XDG_CACHE_HOME", outside + "/home/.cache"},
+                                                 {"XDG_STATE_HOME", outside + "/home/.local/state"},
+                                                 // The system GL driver's own cache is not the game's writing.
+                                                 {"MESA_SHADER_CACHE_DISABLE", "true"},
+                                                 {"ASAN_OPTIONS", "detect_leaks=0"}};
     const std::string log = LifeFile(life, ".log");
     robustness::GameProcess process(o_.self, {"--life", planFile}, outside + "/cwd", env, log);
     const auto outcome = process.Wait(std::chrono::milliseconds(static_cast<int64_t>(o_.lifeLimitSeconds * 1000)));
@@ -164,11 +165,13 @@ class SeedRun {
 
     ReadJournal(plan);
     if (!finding_.empty()) return;
-    if (outcome.timedOut) return Finding("hang", "life " + std::to_string(life) + " still ran after " +
-                                                     std::to_string(static_cast<int>(o_.lifeLimitSeconds)) + " s");
+    if (outcome.timedOut)
+      return Finding("hang", "life " + std::to_string(life) + " still ran after " +
+                                 std::to_string(static_cast<int>(o_.lifeLimitSeconds)) + " s");
     if (std::string report = SanitizerReport(log); !report.empty()) return Finding("sanitizer", report);
     const bool killed = plan.killStep > 0;
-    if (killed && outcome.killed) ++totals_.kills;
+    if (killed && outcome.killed)
+      ++totals_.kills;
     else if (!(outcome.exited && outcome.code == 0))
       return Finding("crash", "life " + std::to_string(life) + " ended with " +
                                   (outcome.exited ? "exit " + std::to_string(outcome.code)
@@ -178,8 +181,10 @@ class SeedRun {
     std::vector<Problem> problems = CheckFolderAfterLife(before, after, saved_, outside_);
     for (Problem& p : StrayEntries(data_)) problems.push_back(std::move(p));
     for (const Problem& p : problems)
-      if (Contains(o_.known, p.kind)) ++totals_.known;
-      else return Finding(p.kind, p.message + " (after life " + std::to_string(life) + ")");
+      if (Contains(o_.known, p.kind))
+        ++totals_.known;
+      else
+        return Finding(p.kind, p.message + " (after life " + std::to_string(life) + ")");
     cups_ = after.Cups();
   }
 
@@ -192,8 +197,8 @@ class SeedRun {
         unreplayed_.push_back(index);
         ++totals_.saved;
       } else if (type == "finding" && finding_.empty()) {
-        Finding(line.value("kind", "?"), line.value("message", "") + " (life " + std::to_string(plan.life) +
-                                             ", step " + std::to_string(line.value("step", 0)) + ")");
+        Finding(line.value("kind", "?"), line.value("message", "") + " (life " + std::to_string(plan.life) + ", step " +
+                                             std::to_string(line.value("step", 0)) + ")");
       } else if (type == "known") {
         ++totals_.known;
         std::printf("monkey: seed %u: known fault %s: %s (life %d)\n", seed_, line.value("kind", "?").c_str(),
@@ -222,13 +227,14 @@ class SeedRun {
 
   static std::string SanitizerReport(const std::string& log) {
     const std::string text = ReadText(log);
-    for (const char* mark : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
-                             "WARNING: ThreadSanitizer"}) {
+    for (const char* mark :
+         {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:", "WARNING: ThreadSanitizer"}) {
       const size_t at = text.find(mark);
       if (at == std::string::npos) continue;
       const size_t begin = text.rfind('\n', at);
       const size_t end = text.find('\n', at);
-      return text.substr(begin == std::string::npos ? 0 : begin + 1, end - (begin == std::string::npos ? 0 : begin + 1)) +
+      return text.substr(begin == std::string::npos ? 0 : begin + 1,
+                         end - (begin == std::string::npos ? 0 : begin + 1)) +
              " (see " + log + ")";
     }
     return "";
@@ -244,9 +250,10 @@ class SeedRun {
   }
 
   void PrintReproduction() {
-    std::string text = "# The random player's seed " + std::to_string(seed_) + ": " + finding_ + "\n" +
-                       "# Each life on the same fresh data folder, in order (a life that ends with `kill` exits 137):\n" +
-                       "DATA=$(mktemp -d)\n";
+    std::string text =
+        "# The random player's seed " + std::to_string(seed_) + ": " + finding_ + "\n" +
+        "# Each life on the same fresh data folder, in order (a life that ends with `kill` exits 137):\n" +
+        "DATA=$(mktemp -d)\n";
     for (int life = 1; life <= lastLife_; ++life) {
       std::string command = commands_[static_cast<size_t>(life - 1)];
       const size_t at = command.find(" DATA ");
@@ -283,7 +290,9 @@ int RunSeeds(const RunOptions& options) {
   }
   if (seeds.empty()) seeds.push_back(1);
   const auto start = std::chrono::steady_clock::now();
-  auto minutesGone = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 60; };
+  auto minutesGone = [&] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 60;
+  };
   Totals totals;
   int failed = 0;
   for (size_t i = 0;; ++i) {

@@ -10,14 +10,14 @@
 namespace monkey {
 
 struct RunOptions {
-  std::string self;       // this program, started again for each life
-  std::string game;       // the fizzmug executable, for the reproduction's command lines
-  std::string work;       // each seed's folder goes in here
+  std::string self;  // this program, started again for each life
+  std::string game;  // the fizzmug executable, for the reproduction's command lines
+  std::string work;  // each seed's folder goes in here
   std::vector<unsigned> seeds;
-  bool newSeed = false;   // one seed more, drawn now (printed)
-  int lives = 4;          // lives per seed (a short last one that only checks follows)
-  int steps = 60;         // steps of a life, on average
-  double minutes = 0;     // > 0: go on with further seeds until this much wall time has passed
+  bool newSeed = false;  // one seed more, drawn now (printed)
+  int lives = 4;         // lives per seed (a short last one that only checks follows)
+  int steps = 60;        // steps of a life, on average
+  double minutes = 0;    // > 0: go on with further seeds until this much wall time has passed
   double frameLimitSeconds = 1;
   double lifeLimitSeconds = 300;  // wall time a life may take before it counts as hung
   std::vector<std::string> known;

@@ -25,9 +25,7 @@ bool Matches(const std::string& path, const std::string& name) {
          (path.size() > name.size() && path.compare(path.size() - name.size() - 1, std::string::npos, "/" + name) == 0);
 }
 
-bool Speakable(const std::string& name) {
-  return !name.empty() && name.find_first_of("\"\n") == std::string::npos;
-}
+bool Speakable(const std::string& name) { return !name.empty() && name.find_first_of("\"\n") == std::string::npos; }
 
 }  // namespace
 
@@ -51,7 +49,8 @@ std::vector<Control> PressableControls() {
     for (size_t from = path.size();;) {
       const size_t slash = from == 0 ? std::string::npos : path.rfind('/', from - 1);
       const std::string tail = slash == std::string::npos ? path : path.substr(slash + 1);
-      const auto count = std::count_if(paths.begin(), paths.end(), [&](const std::string& p) { return Matches(p, tail); });
+      const auto count =
+          std::count_if(paths.begin(), paths.end(), [&](const std::string& p) { return Matches(p, tail); });
       if (count == 1) {
         out.push_back({ScriptWord(tail), path});
         break;

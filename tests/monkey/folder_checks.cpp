@@ -32,8 +32,10 @@ std::vector<Problem> StrayEntries(const std::string& dataFolder) {
   std::error_code ec;
   for (auto it = fs::directory_iterator(dataFolder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (it->is_symlink(ec)) problems.push_back({"outside-write", "the data folder holds a link: " + name});
-    else if (!it->is_regular_file(ec)) problems.push_back({"stray-file", "the data folder holds a folder: " + name});
+    if (it->is_symlink(ec))
+      problems.push_back({"outside-write", "the data folder holds a link: " + name});
+    else if (!it->is_regular_file(ec))
+      problems.push_back({"stray-file", "the data folder holds a folder: " + name});
     else if (!std::regex_match(name, GameFiles()))
       problems.push_back({"stray-file", "the data folder holds a file the game does not write: " + name});
   }
@@ -47,8 +49,8 @@ std::vector<Problem> CheckFolderAfterLife(const robustness::SavedState& before, 
   if (after.HasFileContaining(".corrupt")) problems.push_back({"store-damaged", "the store was moved aside"});
   const int cups = after.Cups();
   if (cups < before.Cups())
-    problems.push_back({"cup-lost", "the saved-cup count fell from " + std::to_string(before.Cups()) + " to " +
-                                        std::to_string(cups)});
+    problems.push_back(
+        {"cup-lost", "the saved-cup count fell from " + std::to_string(before.Cups()) + " to " + std::to_string(cups)});
   for (int k = 0; k < before.Cups(); ++k)
     for (const std::string& key : {RecordKey(k), AvatarKey(k)})
       if (before.Text(key) != after.Text(key)) problems.push_back({"cup-lost", key + " changed or went missing"});
@@ -75,7 +77,8 @@ std::vector<Problem> CheckFolderAfterLife(const robustness::SavedState& before, 
   std::error_code ec;
   for (auto it = fs::recursive_directory_iterator(outsideFolder, ec); !ec && it != fs::recursive_directory_iterator();
        it.increment(ec))
-    if (!it->is_directory(ec)) problems.push_back({"outside-write", "written outside the data folder: " + it->path().string()});
+    if (!it->is_directory(ec))
+      problems.push_back({"outside-write", "written outside the data folder: " + it->path().string()});
   return problems;
 }
 

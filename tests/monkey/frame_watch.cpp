@@ -27,8 +27,7 @@ void FrameWatch::FrameEnd() {
   // On a machine with more work than cores a frame's wall time measures the
   // machine, not the game: the limit grows with the load per core, so the
   // promise reads "no frame over the limit on a machine that is not overloaded".
-  if (seconds > limitSeconds_ && slow_ == 0 && seconds > limitSeconds_ * std::max(1.0, LoadPerCore()))
-    slow_ = seconds;
+  if (seconds > limitSeconds_ && slow_ == 0 && seconds > limitSeconds_ * std::max(1.0, LoadPerCore())) slow_ = seconds;
 }
 
 double FrameWatch::TakeSlowFrame() {

@@ -3,13 +3,20 @@
 namespace monkey {
 
 nlohmann::json ToJson(const LifePlan& p) {
-  return {{"seed", p.seed},           {"life", p.life},
-          {"choiceSeed", p.choiceSeed}, {"gameSeed", p.gameSeed},
-          {"steps", p.steps},         {"killStep", p.killStep},
-          {"startDate", p.startDate}, {"dataDir", p.dataDir},
-          {"settingsFile", p.settingsFile}, {"scriptFile", p.scriptFile},
-          {"journalFile", p.journalFile}, {"replay", p.replay},
-          {"known", p.known},         {"frameLimitSeconds", p.frameLimitSeconds}};
+  return {{"seed", p.seed},
+          {"life", p.life},
+          {"choiceSeed", p.choiceSeed},
+          {"gameSeed", p.gameSeed},
+          {"steps", p.steps},
+          {"killStep", p.killStep},
+          {"startDate", p.startDate},
+          {"dataDir", p.dataDir},
+          {"settingsFile", p.settingsFile},
+          {"scriptFile", p.scriptFile},
+          {"journalFile", p.journalFile},
+          {"replay", p.replay},
+          {"known", p.known},
+          {"frameLimitSeconds", p.frameLimitSeconds}};
 }
 
 LifePlan PlanFromJson(const nlohmann::json& j) {

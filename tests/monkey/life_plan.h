@@ -14,15 +14,15 @@
 namespace monkey {
 
 struct LifePlan {
-  unsigned seed = 0;          // the run's seed
-  int life = 1;               // 1 for the first launch on a fresh folder
-  unsigned choiceSeed = 0;    // the player's own choices in this life
-  unsigned gameSeed = 1;      // fizzmug --seed: the game's and the SDKs' randomness
-  int steps = 60;             // steps of random play
-  int killStep = 0;           // 0: the life quits after its steps; else it is killed in that step
-  std::string startDate;      // the local clock at the life's start
+  unsigned seed = 0;        // the run's seed
+  int life = 1;             // 1 for the first launch on a fresh folder
+  unsigned choiceSeed = 0;  // the player's own choices in this life
+  unsigned gameSeed = 1;    // fizzmug --seed: the game's and the SDKs' randomness
+  int steps = 60;           // steps of random play
+  int killStep = 0;         // 0: the life quits after its steps; else it is killed in that step
+  std::string startDate;    // the local clock at the life's start
   std::string dataDir, settingsFile, scriptFile, journalFile;
-  std::vector<int> replay;    // saved cups to replay from the collection
+  std::vector<int> replay;         // saved cups to replay from the collection
   std::vector<std::string> known;  // kinds of finding to note and play on past
   double frameLimitSeconds = 1;
 };

@@ -21,11 +21,12 @@
 namespace {
 
 int Usage(const char* self) {
-  std::fprintf(stderr,
-               "usage: %s --game FIZZMUG --work DIR [--seed N]... [--new-seed] [--lives N] [--steps N]\n"
-               "          [--minutes M [--keep-going]] [--frame-limit SECONDS] [--life-limit SECONDS] [--known KIND]...\n"
-               "       %s --life PLAN.json\n",
-               self, self);
+  std::fprintf(
+      stderr,
+      "usage: %s --game FIZZMUG --work DIR [--seed N]... [--new-seed] [--lives N] [--steps N]\n"
+      "          [--minutes M [--keep-going]] [--frame-limit SECONDS] [--life-limit SECONDS] [--known KIND]...\n"
+      "       %s --life PLAN.json\n",
+      self, self);
   return 2;
 }
 
@@ -65,17 +66,28 @@ int main(int argc, char** argv) {
     if (i + 1 >= argc) return Usage(argv[0]);
     const std::string value = argv[++i];
     double n = 0;
-    if (flag == "--game") o.game = value;
-    else if (flag == "--work") o.work = value;
-    else if (flag == "--known") o.known.push_back(value);
-    else if (!Number(value, n)) return Usage(argv[0]);
-    else if (flag == "--seed") o.seeds.push_back(static_cast<unsigned>(n));
-    else if (flag == "--lives") o.lives = static_cast<int>(n);
-    else if (flag == "--steps") o.steps = static_cast<int>(n);
-    else if (flag == "--minutes") o.minutes = n;
-    else if (flag == "--frame-limit") o.frameLimitSeconds = n;
-    else if (flag == "--life-limit") o.lifeLimitSeconds = n;
-    else return Usage(argv[0]);
+    if (flag == "--game")
+      o.game = value;
+    else if (flag == "--work")
+      o.work = value;
+    else if (flag == "--known")
+      o.known.push_back(value);
+    else if (!Number(value, n))
+      return Usage(argv[0]);
+    else if (flag == "--seed")
+      o.seeds.push_back(static_cast<unsigned>(n));
+    else if (flag == "--lives")
+      o.lives = static_cast<int>(n);
+    else if (flag == "--steps")
+      o.steps = static_cast<int>(n);
+    else if (flag == "--minutes")
+      o.minutes = n;
+    else if (flag == "--frame-limit")
+      o.frameLimitSeconds = n;
+    else if (flag == "--life-limit")
+      o.lifeLimitSeconds = n;
+    else
+      return Usage(argv[0]);
   }
   if (o.game.empty() || o.work.empty() || o.lives < 1) return Usage(argv[0]);
   o.game = std::filesystem::absolute(o.game).string();

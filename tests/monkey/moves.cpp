@@ -25,13 +25,17 @@ std::string Breath(Play& play) {
 }
 
 void PressSomething(Play& play) {
-  if (auto c = play.PickControl()) play.Run("click " + c->name + "\n" + Breath(play));
-  else play.Run(Breath(play));
+  if (auto c = play.PickControl())
+    play.Run("click " + c->name + "\n" + Breath(play));
+  else
+    play.Run(Breath(play));
 }
 
 void HoldSomething(Play& play) {
-  if (auto c = play.PickControl()) play.Run("hold " + c->name + " " + Seconds(play.Uniform(0.1, 4)) + "\n" + Breath(play));
-  else play.Run(Breath(play));
+  if (auto c = play.PickControl())
+    play.Run("hold " + c->name + " " + Seconds(play.Uniform(0.1, 4)) + "\n" + Breath(play));
+  else
+    play.Run(Breath(play));
 }
 
 void DragSomething(Play& play) {
@@ -39,8 +43,10 @@ void DragSomething(Play& play) {
   if (!c) return play.Run(Breath(play));
   // Mostly along one axis, as swipes are; now and then anywhere.
   double dx = play.Uniform(-900, 900), dy = play.Uniform(-1400, 1400);
-  if (play.Chance(0.4)) dy *= 0.05;
-  else if (play.Chance(0.5)) dx *= 0.05;
+  if (play.Chance(0.4))
+    dy *= 0.05;
+  else if (play.Chance(0.5))
+    dx *= 0.05;
   play.Run("swipe " + c->name + " " + Num(dx) + " " + Num(dy) + " " + Seconds(play.Uniform(0.05, 1.2)) + "\n" +
            Breath(play));
 }
@@ -80,8 +86,26 @@ void RandomMove(Play& play) {
   const bool adClosable = adUp && IsTrue(d["ads"]["fullScreenAd"]["closeAvailable"]);
   const bool bannerUp = d["ads"]["banner"].is_object() && IsTrue(d["ads"]["banner"]["visible"]);
 
-  enum Move { Press, Hold, Drag, TiltIt, Upright, Shake, Wait, PauseResume, PauseOnly, ResumeOnly, Network, Clock,
-              Load, Consent, AdClose, AdClick, Banner, kMoves };
+  enum Move {
+    Press,
+    Hold,
+    Drag,
+    TiltIt,
+    Upright,
+    Shake,
+    Wait,
+    PauseResume,
+    PauseOnly,
+    ResumeOnly,
+    Network,
+    Clock,
+    Load,
+    Consent,
+    AdClose,
+    AdClick,
+    Banner,
+    kMoves
+  };
   std::vector<double> w(kMoves, 0);
   w[Press] = 30, w[Hold] = 10, w[Drag] = 6, w[TiltIt] = 7, w[Shake] = 3, w[Wait] = 6;
   w[Upright] = play.tilted ? 5 : 0;
@@ -95,20 +119,14 @@ void RandomMove(Play& play) {
     case Hold: return HoldSomething(play);
     case Drag: return DragSomething(play);
     case TiltIt: return Tilt(play);
-    case Upright:
-      play.tilted = false;
-      return play.Run("accel 0 -1 0\n" + Breath(play));
+    case Upright: play.tilted = false; return play.Run("accel 0 -1 0\n" + Breath(play));
     case Shake: return play.Run("shake\n" + Breath(play));
     case Wait: return play.Run("wait " + Seconds(play.Uniform(0.2, 6)) + "\n");
     case PauseResume:
       play.paused = false;
       return play.Run("pause\nwait " + Seconds(play.Uniform(0, 20)) + "\nresume\n" + Breath(play));
-    case PauseOnly:
-      play.paused = true;
-      return play.Run("pause\n" + Breath(play));
-    case ResumeOnly:
-      play.paused = false;
-      return play.Run("resume\n" + Breath(play));
+    case PauseOnly: play.paused = true; return play.Run("pause\n" + Breath(play));
+    case ResumeOnly: play.paused = false; return play.Run("resume\n" + Breath(play));
     case Network:
       play.offline = !play.offline;
       return play.Run(std::string("network ") + (play.offline ? "off" : "on") + "\n" + Breath(play));

@@ -1,10 +1,10 @@
 #include "tests/monkey/player.h"
 
-#include <signal.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <set>
+
+#include <signal.h>
 
 #include "platform/core/engine.h"
 #include "tests/monkey/ad_watch.h"
@@ -63,8 +63,10 @@ class Player {
     game_.Note(std::string(known ? "known fault " : "FINDING ") + kind + ": " + message);
     std::fprintf(stderr, "monkey: %s %s: %s (life %d, step %d)\n", known ? "known" : "FINDING", kind.c_str(),
                  message.c_str(), plan_.life, step_);
-    if (known) reportedKnown_.insert(kind);
-    else failed_ = true;
+    if (known)
+      reportedKnown_.insert(kind);
+    else
+      failed_ = true;
     return known;
   }
 
@@ -75,8 +77,8 @@ class Player {
     // The start-up has run: what it left must all be named.
     const auto unnamed = UnnamedPictures(game_.Engine());
     if (!unnamed.empty())
-      return Broken("unnamed-picture", "after the start-up the folder holds " + json(unnamed).dump() +
-                                           ", which no saved cup names");
+      return Broken("unnamed-picture",
+                    "after the start-up the folder holds " + json(unnamed).dump() + ", which no saved cup names");
     return true;
   }
 
@@ -85,7 +87,8 @@ class Player {
     const ReplayOutcome out = ReplaySaved(play_, index, RecordText(game_.Engine(), index), cups_);
     if (!Checked()) return false;
     if (!out.listing.empty() && !Broken("collection", out.listing)) return false;
-    if (!out.replay.empty() && !Broken("replay", "saved cup " + std::to_string(index) + ": " + out.replay)) return false;
+    if (!out.replay.empty() && !Broken("replay", "saved cup " + std::to_string(index) + ": " + out.replay))
+      return false;
     if (out.reached && out.replay.empty()) {
       ++replays_;
       journal_.Write({{"type", "replayed"}, {"index", index}});
@@ -102,11 +105,15 @@ class Player {
     }
     // Now and then the player sets out to finish a drink and mostly keeps
     // at it for a while; otherwise the drink gets a share of the moves.
-    if (focus_ > 0) --focus_;
-    else if (play_.Chance(0.06)) focus_ = play_.Between(10, 40);
+    if (focus_ > 0)
+      --focus_;
+    else if (play_.Chance(0.06))
+      focus_ = play_.Between(10, 40);
     const double drinkShare = focus_ > 0 ? 0.85 : InDrink() ? 0.35 : 0.15;
-    if (play_.Chance(drinkShare)) AdvanceDrink(play_);
-    else RandomMove(play_);
+    if (play_.Chance(drinkShare))
+      AdvanceDrink(play_);
+    else
+      RandomMove(play_);
   }
 
   bool InDrink() {

@@ -32,7 +32,9 @@ bool AtNewDrink(const Json& d) {
          !AdUp(d) && LoadingSettled(d);
 }
 
-bool AtHome(const Json& d) { return Scene(d) == "Home_halo" && !PopupsOpen(d) && !AdUp(d) && !FormUp(d) && LoadingSettled(d); }
+bool AtHome(const Json& d) {
+  return Scene(d) == "Home_halo" && !PopupsOpen(d) && !AdUp(d) && !FormUp(d) && LoadingSettled(d);
+}
 
 std::string Describe(const Json& d) {
   std::string text = "scene " + Scene(d) + ", popups " + d["popups"].dump();
@@ -195,7 +197,8 @@ void AdvanceDrink(Play& play) {
     return;
   }
   if (PopupsOpen(d)) {  // the end of a drink: again, or home
-    if (auto again = play.Pressable("_btnAgain"); again && play.Chance(0.7)) return play.Run("click " + *again + "\nwait 1\n");
+    if (auto again = play.Pressable("_btnAgain"); again && play.Chance(0.7))
+      return play.Run("click " + *again + "\nwait 1\n");
     if (auto c = play.PickControl("PopupEndGame")) return play.Run("click " + c->name + "\nwait 1\n");
     return play.Run("wait 1\n");
   }
@@ -234,7 +237,8 @@ void AdvanceDrink(Play& play) {
   }
   if (IsTrue(g["IsStep1"])) {
     if (play.Chance(0.5))
-      if (auto cup = play.PickControl("GroupButtonCup/content/")) return play.Run("click " + cup->name + "\nwait 0.5\n");
+      if (auto cup = play.PickControl("GroupButtonCup/content/"))
+        return play.Run("click " + cup->name + "\nwait 0.5\n");
     if (auto done = play.Pressable("btnDone")) return play.Run("click " + *done + "\nwait 0.6\n");
   }
   play.Run("wait 0.5\n");
@@ -300,7 +304,8 @@ ReplayOutcome ReplaySaved(Play& play, int index, const std::string& recordText, 
   const Json& g = d["gameplay"];
   const int drops = g.is_object() && g["CountObjWater"].is_number() ? g["CountObjWater"].get<int>() : 0;
   if (drops <= 0) {
-    out.replay = "the replayed glass holds no liquid (saved pours " + saved["listDropUsed"].dump() + "), " + Describe(d);
+    out.replay =
+        "the replayed glass holds no liquid (saved pours " + saved["listDropUsed"].dump() + "), " + Describe(d);
     return out;
   }
   std::vector<std::string> want, have;

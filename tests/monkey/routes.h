@@ -28,9 +28,9 @@ std::string ReachNewDrink(Play& play);
 void AdvanceDrink(Play& play);
 
 struct ReplayOutcome {
-  std::string listing;  // why the collection did not list the saved cups as saved ("" when it did)
-  std::string replay;   // why the replay did not pour the cup back as saved ("" when it did)
-  bool reached = false; // the entry was pressed and the replay began
+  std::string listing;   // why the collection did not list the saved cups as saved ("" when it did)
+  std::string replay;    // why the replay did not pour the cup back as saved ("" when it did)
+  bool reached = false;  // the entry was pressed and the replay began
 };
 // `record` is the stored record text of cup `index`.
 ReplayOutcome ReplaySaved(Play& play, int index, const std::string& record, int cups);

@@ -130,7 +130,8 @@ TEST_F(NotificationHelperTest, TwentyOneRemindersFromAHalfPastNineLaunch) {
     EXPECT_EQ(e.notification.smallIcon, "icon");
     EXPECT_EQ(e.notification.largeIcon, "logo");
     const LocalDateTime first = *LocalDateTime::ParseIso(slot.firstFire);
-    EXPECT_EQ(e.notification.fireTime.ToIsoString(), first.AddSeconds(86400 * static_cast<int64_t>(i / 3)).ToIsoString());
+    EXPECT_EQ(e.notification.fireTime.ToIsoString(),
+              first.AddSeconds(86400 * static_cast<int64_t>(i / 3)).ToIsoString());
   }
   const auto channel = notifications->Calls().Last("RegisterChannel");
   ASSERT_TRUE(channel.has_value());
@@ -211,8 +212,8 @@ TEST_F(NotificationHelperTest, LaunchFromAReminderKeepsTheScheduleOfThePreviousL
 
 TEST_F(NotificationHelperTest, StoredNotificationsFalseInAnyCaseTurnsTheRemindersOff) {
   bridge->SetBuildVersion(31, "12");
-  const std::pair<const char*, size_t> cases[] = {{"FALSE", 0}, {"false", 0}, {"False", 0}, {"true", 21},
-                                                  {"no", 21},   {"", 21}};
+  const std::pair<const char*, size_t> cases[] = {{"FALSE", 0}, {"false", 0}, {"False", 0},
+                                                  {"true", 21}, {"no", 21},   {"", 21}};
   for (const auto& [value, expected] : cases) {
     SCOPED_TRACE(value);
     engine.Store().SetString("notifications", value);
@@ -267,7 +268,8 @@ TEST_F(NotificationHelperTest, ADeliveryTimeThatIsNotInTheFutureIsNeverSent) {
 
 TEST_F(NotificationHelperTest, TheFirstHelperOutlivesTheSceneAndALaterCopyLeavesTheGateAlone) {
   bridge->SetBuildVersion(31, "12");
-  engine.Scenes().Register("Home", [](Scene&) { GameObject::Create("NotificationHelper")->AddComponent<NotificationHelper>(); });
+  engine.Scenes().Register(
+      "Home", [](Scene&) { GameObject::Create("NotificationHelper")->AddComponent<NotificationHelper>(); });
   ASSERT_TRUE(engine.LoadSceneNow("Home"));
   engine.RunFrames(1);
   NotificationHelper* first = NotificationHelper::Instance();
@@ -280,7 +282,8 @@ TEST_F(NotificationHelperTest, TheFirstHelperOutlivesTheSceneAndALaterCopyLeaves
   EXPECT_EQ(NotificationHelper::Instance(), first);
   EXPECT_TRUE(PlayerPrefsSave::IsAcceptNotiAndroid13()) << "the copy destroyed itself before closing the gate";
   int helpers = 0;
-  engine.ForEachRoot([&](const GameObject& root) { helpers += root.GetComponentsInChildren<NotificationHelper>().size(); });
+  engine.ForEachRoot(
+      [&](const GameObject& root) { helpers += root.GetComponentsInChildren<NotificationHelper>().size(); });
   EXPECT_EQ(helpers, 1);
 }
 

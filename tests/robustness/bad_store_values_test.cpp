@@ -2,8 +2,6 @@
 // as another writer, a restore or a damaged file may leave them: the game
 // logs it, lists what is saved, and saves the next cup after the others
 // without writing over a saved record or picture.
-#include <sqlite3.h>
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -13,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "platform/files/data_folder.h"
 #include "platform/render/png_codec.h"
+#include "tests/robustness/saved_cups_game.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
-#include "tests/robustness/saved_cups_game.h"
 
 namespace robustness_testing {
 namespace {

@@ -3,16 +3,17 @@
 // nothing about the saved cups: the game shows them all, keeps the store's
 // file as it is, says once that it cannot save, and once there is room
 // again every cup is there.
+#include "tests/support/full_disk.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "tests/support/log_capture.h"
 #include "collection/save_data.h"
 #include "tests/robustness/saved_cups_game.h"
-#include "tests/support/full_disk.h"
+#include "tests/support/log_capture.h"
 
 namespace robustness_testing {
 namespace {

@@ -1,16 +1,16 @@
 // A saved cup's picture replaced by a symbolic link to a picture outside the
 // data folder: the collection does not show it (the link is not followed),
 // and the other cups are listed with their pictures as before.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
-#include "tests/support/temp_folder.h"
+#include <unistd.h>
+
 #include "tests/robustness/saved_cups_game.h"
+#include "tests/support/temp_folder.h"
 
 namespace robustness_testing {
 namespace {

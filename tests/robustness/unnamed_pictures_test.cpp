@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/robustness/saved_cups_game.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
-#include "tests/robustness/saved_cups_game.h"
 
 namespace robustness_testing {
 namespace {

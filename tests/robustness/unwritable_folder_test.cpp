@@ -2,10 +2,6 @@
 // made read-only, a folder that cannot even be made. Each is
 // logged and the game goes on; a cup drunk meanwhile is listed, without its
 // picture where that could not be written; nothing saved before is lost.
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,11 +10,15 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "platform/files/data_folder.h"
 #include "platform/render/png_codec.h"
+#include "tests/robustness/saved_cups_game.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
-#include "tests/robustness/saved_cups_game.h"
 
 namespace robustness_testing {
 namespace {
@@ -43,7 +43,8 @@ Saved MakeTwoCups(const std::string& folder) {
   Saved saved;
   for (int k = 0; k < 2; ++k) {
     saved.records.push_back(game.Store().GetString("InfoCupData_" + std::to_string(k)));
-    saved.pictures.push_back(game.Engine().Files().Read("avatar_" + std::to_string(k) + ".png").value_or(platform::Bytes{}));
+    saved.pictures.push_back(
+        game.Engine().Files().Read("avatar_" + std::to_string(k) + ".png").value_or(platform::Bytes{}));
   }
   return saved;
 }
@@ -52,7 +53,8 @@ Saved MakeTwoCups(const std::string& folder) {
 void ExpectKept(SavedCupsGame& game, const Saved& saved) {
   for (int k = 0; k < 2; ++k) {
     EXPECT_EQ(game.Store().GetString("InfoCupData_" + std::to_string(k)), saved.records[static_cast<size_t>(k)]) << k;
-    EXPECT_EQ(game.Engine().Files().Read("avatar_" + std::to_string(k) + ".png"), saved.pictures[static_cast<size_t>(k)])
+    EXPECT_EQ(game.Engine().Files().Read("avatar_" + std::to_string(k) + ".png"),
+              saved.pictures[static_cast<size_t>(k)])
         << k;
   }
 }

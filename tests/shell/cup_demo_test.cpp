@@ -30,7 +30,7 @@ TEST_P(CupDemoTest, ShowsEachPictureForItsDelayAndWrapsAround) {
   auto* demo = o->AddComponent<CupDemo>();
   demo->_grSpritesCup = pictures;
   demo->_timeDelay = 1;
-  engine.RunFrames(1);  // Start
+  engine.RunFrames(1);     // Start
   engine.RunSeconds(0.5);  // sample between the changes
   std::vector<int> shown;
   for (size_t step = 0; step < c.shownEachSecond.size(); ++step) {
@@ -47,8 +47,7 @@ TEST_P(CupDemoTest, ShowsEachPictureForItsDelayAndWrapsAround) {
 INSTANTIATE_TEST_SUITE_P(Pictures, CupDemoTest,
                          ::testing::Values(CycleCase{"Three", 3, {0, 1, 2, 0, 1}, 0},
                                            // One picture is shown and rescheduled forever at index 0.
-                                           CycleCase{"One", 1, {0, 0, 0}, 0},
-                                           CycleCase{"None", 0, {-1, -1}, 0}),
+                                           CycleCase{"One", 1, {0, 0, 0}, 0}, CycleCase{"None", 0, {-1, -1}, 0}),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(CupDemo, AFreshComponentHasTenEmptySlots) {

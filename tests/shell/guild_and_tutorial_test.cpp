@@ -50,8 +50,8 @@ class ClassicTutorial : public ::testing::Test {
  protected:
   ClassicTutorial() {
     tutorial = GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
-    for (auto* b : {&tutorial->btnOptions, &tutorial->btnCoc, &tutorial->btnWater1, &tutorial->btnWater2,
-                    &tutorial->btnHide})
+    for (auto* b :
+         {&tutorial->btnOptions, &tutorial->btnCoc, &tutorial->btnWater1, &tutorial->btnWater2, &tutorial->btnHide})
       *b = GameObject::Create("b")->AddComponent<platform::ui::Button>();
     for (auto* h : {&tutorial->handWater1, &tutorial->handWater2, &tutorial->handShowOption, &tutorial->handOption1}) {
       *h = GameObject::Create("h");
@@ -61,8 +61,8 @@ class ClassicTutorial : public ::testing::Test {
   // Interactable: options, cup, water 1, water 2, hide; then shown hands.
   std::string State() const {
     std::string s;
-    for (auto* b : {&tutorial->btnOptions, &tutorial->btnCoc, &tutorial->btnWater1, &tutorial->btnWater2,
-                    &tutorial->btnHide})
+    for (auto* b :
+         {&tutorial->btnOptions, &tutorial->btnCoc, &tutorial->btnWater1, &tutorial->btnWater2, &tutorial->btnHide})
       s += (*b)->Interactable() ? '1' : '0';
     s += ' ';
     for (auto* h : {&tutorial->handWater1, &tutorial->handWater2, &tutorial->handShowOption, &tutorial->handOption1})

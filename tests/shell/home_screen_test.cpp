@@ -1,7 +1,5 @@
 // The home screen: first-launch records, starting a drink, the rating
 // prompt, and what a later visit of the process does differently.
-#include "shell/homemanager.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +23,7 @@
 #include "platform/sdk/fake_attribution.h"
 #include "platform/ui/button.h"
 #include "shell/cup_demo.h"
+#include "shell/homemanager.h"
 #include "shell/loading_manager.h"
 #include "shell/ui_controller.h"
 #include "tests/support/launch_fixture.h"

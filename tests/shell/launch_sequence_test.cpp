@@ -40,7 +40,8 @@ class Timeline {
 class LaunchSequenceTest : public LaunchTest {
  protected:
   // Runs frame by frame, noting the overlay's states, until `done` or the time is up.
-  void Watch(double seconds, const std::function<bool()>& done = [] { return false; }) {
+  void Watch(
+      double seconds, const std::function<bool()>& done = [] { return false; }) {
     RunUntil(
         [&] {
           if (LoadingManager* overlay = Overlay()) timeline.Sample(overlay->State(), Scaled());
@@ -188,18 +189,17 @@ TEST_P(OpenAdDecisionTest, TheLoadingEndsWithTheAdOrGoesHome) {
   EXPECT_FALSE(LoadingManager::FIRSTOPENAPP()) << "written false when the overlay closes";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Switches, OpenAdDecisionTest,
-    ::testing::Values(
-        // Off: home at the first frame after the bar has started.
-        OpenAdCase{"OpenAdsOff", false, false, false, true, false, kFrame},
-        // The very first open waits for the ad, then goes home without showing it.
-        OpenAdCase{"FirstOpenLoadedNotShown", true, false, true, true, false, kFrame},
-        OpenAdCase{"FirstOpenShownWhenAsked", true, true, true, true, true, 0},
-        OpenAdCase{"LaterOpenShown", true, false, false, true, true, 0},
-        // No ad: the loading bar's own five seconds end the overlay.
-        OpenAdCase{"NoAdBarEnds", true, true, false, false, false, 5.0}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Switches, OpenAdDecisionTest,
+                         ::testing::Values(
+                             // Off: home at the first frame after the bar has started.
+                             OpenAdCase{"OpenAdsOff", false, false, false, true, false, kFrame},
+                             // The very first open waits for the ad, then goes home without showing it.
+                             OpenAdCase{"FirstOpenLoadedNotShown", true, false, true, true, false, kFrame},
+                             OpenAdCase{"FirstOpenShownWhenAsked", true, true, true, true, true, 0},
+                             OpenAdCase{"LaterOpenShown", true, false, false, true, true, 0},
+                             // No ad: the loading bar's own five seconds end the overlay.
+                             OpenAdCase{"NoAdBarEnds", true, true, false, false, false, 5.0}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(LaunchSequenceTest, TheFallbackGoesHomeTenSecondsAfterTheBarWhenNoAdHasLoaded) {
   // An overlay on its own: no loading bar that would end it first.

@@ -112,7 +112,7 @@ TEST_F(Settings, QuitClosesThroughTheAdFacadeAndAReopenedPopupKeepsItsSwitches) 
   PlayerPrefsSave::OnMussic(true);
   GameObject* popup = Open();
   Shown(popup, "btnMusic")->OnClick().Invoke();  // music off
-  PlayerPrefsSave::OnMussic(true);                // changed elsewhere meanwhile
+  PlayerPrefsSave::OnMussic(true);               // changed elsewhere meanwhile
   popup->FindChild("Card/btnQuit")->GetComponent<platform::ui::Button>()->OnClick().Invoke();
   EXPECT_EQ(attribution->Calls().Last("SendEvent")->args[0], "af_inters_ad_eligible");
   EXPECT_FALSE(popup->ActiveSelf()) << "back in the pool";

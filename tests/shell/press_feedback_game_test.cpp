@@ -33,7 +33,6 @@ struct Press {
 
 class PressFeedbackGame : public ::testing::Test {
  protected:
-
   void Run(const std::string& script) { game_.Run(script); }
 
   // The game's first launch up to its home screen. The interstitials are

@@ -29,8 +29,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, Scale3DToScreenTable,
                          ::testing::Values(ScaleCase{{1080, 2400}, false, 0.8f},  // r = 0.8
                                            ScaleCase{{1080, 2400}, true, 1.0f},   // halfway to 1.2
                                            ScaleCase{{1536, 2048}, false, 1.0f},  // tablet: never enlarged
-                                           ScaleCase{{1536, 2048}, true, 1.0f},
-                                           ScaleCase{{1080, 1920}, true, 1.0f}));
+                                           ScaleCase{{1536, 2048}, true, 1.0f}, ScaleCase{{1080, 1920}, true, 1.0f}));
 
 TEST(ScreenFitting, CanvasMatchesWidthAtTheReferenceShape) {
   Engine engine;  // no render system: the reference 1080 x 1920 screen

@@ -3,14 +3,14 @@
 // folder, with a filler file that takes all its room, or all but a few KiB.
 // Mounting needs root (or the capability); without it Available() is false
 // and the test skips.
-#include <fcntl.h>
-#include <sys/mount.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include "tests/support/temp_folder.h"
 

@@ -1,13 +1,13 @@
 #include "tests/support/game_process.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <thread>
 
 namespace robustness {
 

@@ -2,24 +2,24 @@
 // One run of the game as a child process, for the crash test: started with
 // its own working folder, environment additions and log file, then waited
 // for, killed with SIGKILL at a moment the test chooses, or both.
-#include <sys/types.h>
-
 #include <chrono>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include <sys/types.h>
+
 namespace robustness {
 
 class GameProcess {
  public:
   struct Outcome {
-    bool exited = false;   // ran to its end; `code` holds the exit code
+    bool exited = false;  // ran to its end; `code` holds the exit code
     int code = -1;
-    bool killed = false;   // died of SIGKILL (ours or its own crash point)
-    int signal = 0;        // any signal that ended it
-    bool timedOut = false; // still running at the limit (then killed)
+    bool killed = false;    // died of SIGKILL (ours or its own crash point)
+    int signal = 0;         // any signal that ended it
+    bool timedOut = false;  // still running at the limit (then killed)
     double seconds = 0;
   };
 

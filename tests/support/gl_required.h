@@ -21,11 +21,11 @@ inline bool GlIsRequired() {
 
 // In a test body or SetUp: skips (or, where GL is required, fails) the test
 // when `has_gl` is false.
-#define FIZZMUG_SKIP_WITHOUT_GL(has_gl)                                                                         \
+#define FIZZMUG_SKIP_WITHOUT_GL(has_gl)                                                                      \
   do {                                                                                                       \
     if (!(has_gl)) {                                                                                         \
       if (!::test_support::GlIsRequired())                                                                   \
-        GTEST_SKIP() << "no OpenGL ES 3 context: SDL's offscreen (EGL) driver is not available here";       \
+        GTEST_SKIP() << "no OpenGL ES 3 context: SDL's offscreen (EGL) driver is not available here";        \
       GTEST_FAIL() << "no OpenGL ES 3 context, and FIZZMUG_TESTS_NEED_GL is set: a test that draws may not " \
                       "be skipped here (SDL's offscreen (EGL) driver is not available)";                     \
     }                                                                                                        \

@@ -81,11 +81,12 @@ LaunchTest::LaunchTest() {
 }
 
 void LaunchTest::Record(EventID id, const char* name) {
-  EventDispatcher::Instance().RegisterListener(id, EventHandler::Keyed(nullptr, name, [this, name](const EventParam& p) {
-    std::string text = name;
-    if (p.IsBool()) text += p.AsBool() ? ":true" : ":false";
-    posted_.push_back(text);
-  }));
+  EventDispatcher::Instance().RegisterListener(id,
+                                               EventHandler::Keyed(nullptr, name, [this, name](const EventParam& p) {
+                                                 std::string text = name;
+                                                 if (p.IsBool()) text += p.AsBool() ? ":true" : ":false";
+                                                 posted_.push_back(text);
+                                               }));
 }
 
 std::vector<std::string> LaunchTest::Posted() const { return posted_; }

@@ -1,11 +1,11 @@
 #include "tests/support/saved_state.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include <sqlite3.h>
 
 #include "platform/render/png_codec.h"
 
@@ -28,7 +28,8 @@ void ReadStore(const std::string& path, SavedState& state) {
   if (sqlite3_prepare_v2(db, "PRAGMA integrity_check;", -1, &check, nullptr) == SQLITE_OK &&
       sqlite3_step(check) == SQLITE_ROW) {
     const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-    if (!verdict || std::string(verdict) != "ok") state.storeProblem = std::string("integrity: ") + (verdict ? verdict : "?");
+    if (!verdict || std::string(verdict) != "ok")
+      state.storeProblem = std::string("integrity: ") + (verdict ? verdict : "?");
   } else {
     state.storeProblem = std::string("integrity check failed: ") + sqlite3_errmsg(db);
   }
@@ -43,7 +44,9 @@ void ReadStore(const std::string& path, SavedState& state) {
     switch (sqlite3_column_type(rows, 1)) {
       case SQLITE_INTEGER: value = "int:" + std::to_string(sqlite3_column_int64(rows, 1)); break;
       case SQLITE_FLOAT: value = "float:" + std::to_string(sqlite3_column_double(rows, 1)); break;
-      case SQLITE_TEXT: value = std::string("text:") + reinterpret_cast<const char*>(sqlite3_column_text(rows, 1)); break;
+      case SQLITE_TEXT:
+        value = std::string("text:") + reinterpret_cast<const char*>(sqlite3_column_text(rows, 1));
+        break;
       default: value = "other"; break;
     }
     state.prefs[key] = value;

@@ -10,8 +10,8 @@
 namespace robustness {
 
 struct SavedState {
-  bool storeOpened = false;     // the SQLite file opened and passed its integrity check
-  std::string storeProblem;     // why not
+  bool storeOpened = false;                  // the SQLite file opened and passed its integrity check
+  std::string storeProblem;                  // why not
   std::map<std::string, std::string> prefs;  // key -> "int:3", "float:2.5", "text:..."
   std::vector<std::string> files;            // every file name in the folder
   std::map<std::string, bool> pictures;      // "avatar_*.png" -> decodes as a picture

@@ -18,9 +18,29 @@ using fizzmug_compat::ToChars;
 
 const std::vector<double>& Samples() {
   static const std::vector<double> samples = [] {
-    std::vector<double> v = {0.0, -0.0, 1.0, -1.0, 0.1, 0.5, 2.5, 100.0, 1e21, 1e22, 123456789012345680.0, 1e-5,
-                             1e-7, 0.30000000000000004, 3.14159, 1e100, 5e-324, 2.2250738585072014e-308,
-                             std::numeric_limits<double>::max(), 1234.5, 0.0001, 12345678.0, 0.000123};
+    std::vector<double> v = {0.0,
+                             -0.0,
+                             1.0,
+                             -1.0,
+                             0.1,
+                             0.5,
+                             2.5,
+                             100.0,
+                             1e21,
+                             1e22,
+                             123456789012345680.0,
+                             1e-5,
+                             1e-7,
+                             0.30000000000000004,
+                             3.14159,
+                             1e100,
+                             5e-324,
+                             2.2250738585072014e-308,
+                             std::numeric_limits<double>::max(),
+                             1234.5,
+                             0.0001,
+                             12345678.0,
+                             0.000123};
     std::mt19937_64 rng(7);
     std::uniform_real_distribution<double> unit(-1, 1);
     std::uniform_int_distribution<int> exponent(-30, 30);
@@ -54,8 +74,8 @@ std::string Theirs(double value, bool isFloat, int fmt) {
 
 TEST(FloatCharconv, ShortestFormsMatchTheStandardLibrary) {
   const int formats[] = {-1, static_cast<int>(std::chars_format::fixed),
-                         static_cast<int>(std::chars_format::scientific),
-                         static_cast<int>(std::chars_format::general), static_cast<int>(std::chars_format::hex)};
+                         static_cast<int>(std::chars_format::scientific), static_cast<int>(std::chars_format::general),
+                         static_cast<int>(std::chars_format::hex)};
   for (bool isFloat : {false, true})
     for (int fmt : formats)
       for (double v : Samples()) {
@@ -104,18 +124,18 @@ TEST(FloatCharconv, FromCharsFollowsTheStandardGrammar) {
     std::chars_format fmt;
   };
   const Case cases[] = {
-      {"1.5", std::chars_format::general},   {"-2e3", std::chars_format::general},
-      {" 1", std::chars_format::general},    {"+1", std::chars_format::general},
-      {"0x10", std::chars_format::general},  {"1e", std::chars_format::general},
-      {"1e+", std::chars_format::general},   {".5", std::chars_format::general},
-      {"5.", std::chars_format::general},    {".", std::chars_format::general},
-      {"", std::chars_format::general},      {"-", std::chars_format::general},
-      {"inf", std::chars_format::general},   {"-Infinity", std::chars_format::general},
+      {"1.5", std::chars_format::general},      {"-2e3", std::chars_format::general},
+      {" 1", std::chars_format::general},       {"+1", std::chars_format::general},
+      {"0x10", std::chars_format::general},     {"1e", std::chars_format::general},
+      {"1e+", std::chars_format::general},      {".5", std::chars_format::general},
+      {"5.", std::chars_format::general},       {".", std::chars_format::general},
+      {"", std::chars_format::general},         {"-", std::chars_format::general},
+      {"inf", std::chars_format::general},      {"-Infinity", std::chars_format::general},
       {"nan(abc)", std::chars_format::general}, {"nanx", std::chars_format::general},
-      {"1e400", std::chars_format::general}, {"1e-400", std::chars_format::general},
-      {"12e3", std::chars_format::fixed},    {"12", std::chars_format::scientific},
+      {"1e400", std::chars_format::general},    {"1e-400", std::chars_format::general},
+      {"12e3", std::chars_format::fixed},       {"12", std::chars_format::scientific},
       {"1.5e2", std::chars_format::scientific}, {"1.8p1", std::chars_format::hex},
-      {"ff", std::chars_format::hex},        {"3.25x", std::chars_format::general},
+      {"ff", std::chars_format::hex},           {"3.25x", std::chars_format::general},
   };
   for (const Case& c : cases) {
     const char* begin = c.text.data();

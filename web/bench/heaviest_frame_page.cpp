@@ -1,11 +1,11 @@
 #include "web/bench/heaviest_frame_page.h"
 
-#include <GLES3/gl3.h>
-#include <emscripten.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include <GLES3/gl3.h>
+#include <emscripten.h>
 
 #include "bench/game/heaviest_moment.h"
 #include "bench/support/bench_tools.h"
@@ -19,8 +19,8 @@ namespace web {
 int TimeHeaviestFrames(const char* size, const char* frames) {
   int width = 0, height = 0, count = 0;
   char rest = 0;
-  if (!size || std::sscanf(size, "%dx%d%c", &width, &height, &rest) != 2 || width < 1 || height < 1 ||
-      width > 4096 || height > 4096) {
+  if (!size || std::sscanf(size, "%dx%d%c", &width, &height, &rest) != 2 || width < 1 || height < 1 || width > 4096 ||
+      height > 4096) {
     std::fprintf(stderr, "heaviest frame: the size is WIDTHxHEIGHT, not %s\n", size ? size : "nothing");
     return 2;
   }
@@ -46,11 +46,12 @@ int TimeHeaviestFrames(const char* size, const char* frames) {
   // The last frame as a picture, to see what was timed.
   scene.render->Screenshot("/fizzmug-heaviest.png");
   platform::GameObject* cup = scene.play->TransToppingDrop();
-  std::printf("heaviest frame {\"width\": %d, \"height\": %d, \"frames\": %d, \"median_ms\": %.2f, \"p99_ms\": %.2f, "
-              "\"max_ms\": %.2f, \"drops\": %d, \"toppings\": %d, \"toppings_shown\": %d}\n",
-              width, height, count, bench_support::Percentile(wall, 0.5), bench_support::Percentile(wall, 0.99),
-              bench_support::Percentile(wall, 1.0), scene.spawner->LiveDropCount(),
-              cup ? static_cast<int>(cup->ChildCount()) : 0, scene.ToppingsOnScreen());
+  std::printf(
+      "heaviest frame {\"width\": %d, \"height\": %d, \"frames\": %d, \"median_ms\": %.2f, \"p99_ms\": %.2f, "
+      "\"max_ms\": %.2f, \"drops\": %d, \"toppings\": %d, \"toppings_shown\": %d}\n",
+      width, height, count, bench_support::Percentile(wall, 0.5), bench_support::Percentile(wall, 0.99),
+      bench_support::Percentile(wall, 1.0), scene.spawner->LiveDropCount(),
+      cup ? static_cast<int>(cup->ChildCount()) : 0, scene.ToppingsOnScreen());
   std::fflush(stdout);
   return 0;
 }

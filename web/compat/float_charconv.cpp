@@ -120,7 +120,8 @@ bool Match(const char*& p, const char* last, const char* word) {
 
 size_t Digits(const char*& p, const char* last, bool hex) {
   size_t count = 0;
-  while (p != last && (hex ? std::isxdigit(static_cast<unsigned char>(*p)) : std::isdigit(static_cast<unsigned char>(*p)))) {
+  while (p != last &&
+         (hex ? std::isxdigit(static_cast<unsigned char>(*p)) : std::isdigit(static_cast<unsigned char>(*p)))) {
     ++p;
     ++count;
   }
@@ -194,8 +195,8 @@ std::from_chars_result FromChars(const char* first, const char* last, double& va
   }
   if (negative) subject.insert(0, 1, '-');
   errno = 0;
-  const double parsed = isFloat ? static_cast<double>(std::strtof(subject.c_str(), nullptr))
-                                : std::strtod(subject.c_str(), nullptr);
+  const double parsed =
+      isFloat ? static_cast<double>(std::strtof(subject.c_str(), nullptr)) : std::strtod(subject.c_str(), nullptr);
   if (errno == ERANGE && (std::isinf(parsed) || parsed == 0)) return {p, std::errc::result_out_of_range};
   value = parsed;
   return {p, std::errc()};

@@ -55,8 +55,8 @@ TEST_P(ContentClipsTest, SoundsCleanAndFitsItsUse) {
   EXPECT_GE(clip->LengthSeconds(), e.minSeconds);
   EXPECT_LE(clip->LengthSeconds(), e.maxSeconds);
   const float peak = Peak(*clip);
-  EXPECT_GT(peak, 0.2f);   // audible
-  EXPECT_LE(peak, 0.6f);   // headroom for several sounds at once
+  EXPECT_GT(peak, 0.2f);  // audible
+  EXPECT_LE(peak, 0.6f);  // headroom for several sounds at once
   const auto& s = clip->Samples();
   const int ch = clip->Channels();
   const size_t last = (clip->Frames() - 1) * ch;

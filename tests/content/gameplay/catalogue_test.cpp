@@ -1,3 +1,5 @@
+#include "content/gameplay/catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -5,7 +7,6 @@
 
 #include "content/gameplay/cup_shapes.h"
 #include "content/gameplay/layers.h"
-#include "content/gameplay/catalogue.h"
 #include "gameplay/group_button_water.h"
 
 namespace gameplay_testing {
@@ -15,15 +16,42 @@ using content::gameplay::GetCatalogue;
 using LockState = Scrips::V2::Item::LockState;
 
 // Every key the game stores besides item unlocks, and the prefixes of the numbered ones.
-const std::set<std::string> kStoredKeys = {
-    "OnSound", "OnMussic", "OnVibration", "rateDone", "IsFirstTimePlay", "IsFinishTutorial", "IsAcceptNotiAndroid13",
-    "level", "levelstart", "interCount", "Dayreward", "DayGame", "MonthGame", "YearGame", "TimeOutGame",
-    "IsCanShowResume", "FirstOpenTimeKey", "cupIndex", "avatarIndex", "KEYFIRSTOPENAPP", "IsFirstOpenGame",
-    "CheckShowedInter", "notifications", "FirstData", "LevelSelected", "IsDrinkType", "DataTimeToppingKey",
-    "completed_level", "af_inters_ad_eligible", "af_inters_api_called", "af_inters_displayed",
-    "af_rewarded_ad_eligible", "af_rewarded_api_called", "af_rewarded_ad_displayed"};
-const char* kNumberedPrefixes[] = {"InfoCupData_", "AvatarCupData_", "af_inters_displayed_", "complete_level_",
-                                   "ComponentUnlock", "GlassUnlock"};
+const std::set<std::string> kStoredKeys = {"OnSound",
+                                           "OnMussic",
+                                           "OnVibration",
+                                           "rateDone",
+                                           "IsFirstTimePlay",
+                                           "IsFinishTutorial",
+                                           "IsAcceptNotiAndroid13",
+                                           "level",
+                                           "levelstart",
+                                           "interCount",
+                                           "Dayreward",
+                                           "DayGame",
+                                           "MonthGame",
+                                           "YearGame",
+                                           "TimeOutGame",
+                                           "IsCanShowResume",
+                                           "FirstOpenTimeKey",
+                                           "cupIndex",
+                                           "avatarIndex",
+                                           "KEYFIRSTOPENAPP",
+                                           "IsFirstOpenGame",
+                                           "CheckShowedInter",
+                                           "notifications",
+                                           "FirstData",
+                                           "LevelSelected",
+                                           "IsDrinkType",
+                                           "DataTimeToppingKey",
+                                           "completed_level",
+                                           "af_inters_ad_eligible",
+                                           "af_inters_api_called",
+                                           "af_inters_displayed",
+                                           "af_rewarded_ad_eligible",
+                                           "af_rewarded_api_called",
+                                           "af_rewarded_ad_displayed"};
+const char* kNumberedPrefixes[] = {"InfoCupData_",    "AvatarCupData_",  "af_inters_displayed_",
+                                   "complete_level_", "ComponentUnlock", "GlassUnlock"};
 
 TEST(CatalogueTest, ItemNamesAreUniqueAndNoOtherStoredKey) {
   std::set<std::string> names;

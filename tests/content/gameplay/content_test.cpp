@@ -1,14 +1,14 @@
 // The decorating step's content: catalogues, piece templates, sticker
 // images, and what every cup body carries for stickers and floating pieces.
+#include "content/gameplay/content.h"
+
 #include <set>
 
+#include "content/gameplay/catalogue.h"
 #include "content/gameplay/cup_shapes.h"
 #include "content/gameplay/layers.h"
-#include "content/gameplay/catalogue.h"
 #include "content/gameplay/topping_art.h"
-#include "content/gameplay/content.h"
 #include "core/prefab_manager.h"
-#include "tests/support/drink_scene.h"
 #include "gameplay/buoyancy_cup.h"
 #include "gameplay/raycast_ice.h"
 #include "gameplay/sticker_decoration.h"
@@ -18,6 +18,7 @@
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/sprite_registry.h"
 #include "platform/render/sprite_renderer.h"
+#include "tests/support/drink_scene.h"
 
 namespace drink_test {
 namespace {
@@ -46,7 +47,9 @@ TEST_F(ContentTest, EveryToppingIsAPhysicsPieceWithItsPictureOnTheToppingLayer) 
     platform::Template* piece = engine.GetResources().Load(path);
     ASSERT_NE(piece, nullptr) << path;
     // The record keeps the path without "UIPrefabs/", which loads it again.
-    EXPECT_EQ(PrefabManager::Instance().SpawnCollection(std::string(content::gameplay::kToppingFolder) + "/" + def.name), piece);
+    EXPECT_EQ(
+        PrefabManager::Instance().SpawnCollection(std::string(content::gameplay::kToppingFolder) + "/" + def.name),
+        piece);
     platform::GameObject* proto = piece->Prototype();
     EXPECT_EQ(proto->Layer(), content::gameplay::layers::kTopping) << def.name;
     ASSERT_NE(proto->GetComponent<platform::Rigidbody2D>(), nullptr) << def.name;
@@ -55,7 +58,8 @@ TEST_F(ContentTest, EveryToppingIsAPhysicsPieceWithItsPictureOnTheToppingLayer) 
     EXPECT_FALSE(proto->GetComponent<platform::Collider2D>()->IsTrigger());
     auto* look = proto->GetComponent<platform::SpriteRenderer>();
     ASSERT_TRUE(look && look->HasImage()) << def.name;
-    EXPECT_NEAR(look->GetSprite()->Size().x, def.size * content::gameplay::kToppingPicture / content::gameplay::kToppingBody, 1e-3f);
+    EXPECT_NEAR(look->GetSprite()->Size().x,
+                def.size * content::gameplay::kToppingPicture / content::gameplay::kToppingBody, 1e-3f);
   }
 }
 

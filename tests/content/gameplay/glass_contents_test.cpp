@@ -1,10 +1,11 @@
 // The dump's count of drops and pieces against the glass: what the scripts
 // read to tell liquid at rest in the glass from liquid heaped over the rim
 // or spilled.
+#include "content/gameplay/glass_contents.h"
+
 #include <gtest/gtest.h>
 
 #include "content/gameplay/cup_shapes.h"
-#include "content/gameplay/glass_contents.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 // is the colliders' thickness at work.
 #include <cmath>
 
-#include "content/gameplay/cup_shapes.h"
 #include "content/gameplay/catalogue.h"
 #include "content/gameplay/content.h"
+#include "content/gameplay/cup_shapes.h"
 #include "content/gameplay/layers.h"
-#include "tests/support/drink_scene.h"
 #include "platform/physics/circle_collider2d.h"
 #include "platform/physics/physics2d.h"
 #include "platform/physics/rigidbody2d.h"
+#include "tests/support/drink_scene.h"
 
 namespace drink_test {
 namespace {
@@ -23,8 +23,8 @@ using content::gameplay::CupShape;
 // cup by the strongest tipped pull (20 units/s^2 over about 1.6 units) is
 // near 8 units/s; a margin on top of that.
 constexpr float kSlamSpeed = 10;
-constexpr float kDropRadius = 0.078f;   // the pouring spawner's drops
-constexpr float kPieceRadius = 0.15f;   // the smallest topping piece
+constexpr float kDropRadius = 0.078f;  // the pouring spawner's drops
+constexpr float kPieceRadius = 0.15f;  // the smallest topping piece
 
 class GlassWallsTest : public DrinkScene {
  protected:
@@ -69,8 +69,8 @@ TEST_F(GlassWallsTest, NothingFlungAtAWallFromInsidePassesThroughIt) {
       Seconds(0.3);
       const platform::Vec3 at = ball->Owner()->GetTransform().Position();
       // Pressed into the glass it may be, but not beyond its own radius.
-      EXPECT_LT(std::fabs(at.x), shape.InnerHalfWidth(at.y) + t.radius) << shape.name << ": a " << t.what << " at " << t.height
-                                                              << " of the height went through a wall";
+      EXPECT_LT(std::fabs(at.x), shape.InnerHalfWidth(at.y) + t.radius)
+          << shape.name << ": a " << t.what << " at " << t.height << " of the height went through a wall";
       ball->Owner()->SetActive(false);
     }
     cup->SetActive(false);

@@ -15,9 +15,10 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -25,7 +26,9 @@ struct Box {
   double x, y, w, h;
 };
 
-Box BoxOf(const nlohmann::json& j) { return {j[0].get<double>(), j[1].get<double>(), j[2].get<double>(), j[3].get<double>()}; }
+Box BoxOf(const nlohmann::json& j) {
+  return {j[0].get<double>(), j[1].get<double>(), j[2].get<double>(), j[3].get<double>()};
+}
 
 bool Same(const Box& a, const Box& b) {
   constexpr double kSlack = 1.5;  // rounding of rotated or scaled edges
@@ -76,7 +79,8 @@ int Check(const std::string& file, const Rules& rules) {
     const std::string path = o["path"].get<std::string>();
     if (o.value("pressable", false)) {
       pressable.push_back(path);
-      if (o["rect"].is_array() && path.find("AdCanvas") == std::string::npos) controls.emplace_back(path, BoxOf(o["rect"]));
+      if (o["rect"].is_array() && path.find("AdCanvas") == std::string::npos)
+        controls.emplace_back(path, BoxOf(o["rect"]));
     }
     for (const auto& c : clear)
       if (path == c && o["rect"].is_array()) keptClear.emplace_back(path, BoxOf(o["rect"]));
@@ -159,11 +163,16 @@ int main(int argc, char** argv) {
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--scrolls" && i + 1 < argc) rules.scrolls.push_back(argv[++i]);
-    else if (arg == "--clear" && i + 1 < argc) rules.clear.push_back(argv[++i]);
-    else if (arg == "--covers" && i + 1 < argc) rules.covers.push_back(argv[++i]);
-    else if (arg == "--at-bottom" && i + 1 < argc) rules.atBottom.push_back(argv[++i]);
-    else files.push_back(arg);
+    if (arg == "--scrolls" && i + 1 < argc)
+      rules.scrolls.push_back(argv[++i]);
+    else if (arg == "--clear" && i + 1 < argc)
+      rules.clear.push_back(argv[++i]);
+    else if (arg == "--covers" && i + 1 < argc)
+      rules.covers.push_back(argv[++i]);
+    else if (arg == "--at-bottom" && i + 1 < argc)
+      rules.atBottom.push_back(argv[++i]);
+    else
+      files.push_back(arg);
   }
   if (files.empty()) {
     std::fprintf(stderr,

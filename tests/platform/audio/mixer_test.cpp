@@ -1,3 +1,5 @@
+#include "platform/audio/mixer.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_clip_registry.h"
-#include "platform/audio/mixer.h"
 
 using namespace platform;
 
@@ -86,7 +87,7 @@ TEST(Mixer, StopIsImmediateForTheCallerAndFadesForTheEar) {
   Mix(mixer, 10);
   mixer.Stop(id);
   EXPECT_FALSE(mixer.IsActive(id));
-  const auto out = Mix(mixer, 480);  // 10 ms: longer than the fade
+  const auto out = Mix(mixer, 480);                                               // 10 ms: longer than the fade
   for (size_t f = 1; f < 480; ++f) EXPECT_LE(out[2 * f], out[2 * (f - 1)]) << f;  // falls, never jumps
   EXPECT_GT(out[0], 0.45f);
   EXPECT_FLOAT_EQ(out[2 * 479], 0.0f);
@@ -104,7 +105,7 @@ TEST(Mixer, PauseHoldsThePlaceAndUnpauseGoesOnFromIt) {
   mixer.SetPaused(id, false);
   const auto out = Mix(mixer, 1000);
   // It resumed close to frame 1240, not at 6000.
-  EXPECT_NEAR(out[2 * 999] , (1240.0f + 999) / 48000, 0.002f);
+  EXPECT_NEAR(out[2 * 999], (1240.0f + 999) / 48000, 0.002f);
 }
 
 TEST(Mixer, VolumeChangesRampInsteadOfJumping) {

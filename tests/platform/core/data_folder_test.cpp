@@ -1,6 +1,6 @@
+#include "platform/files/data_folder.h"
+
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/core/engine.h"
-#include "platform/files/data_folder.h"
 #include "platform/json/json_record.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
@@ -59,8 +61,8 @@ TEST_F(DataFolderTest, WritesReplaceWholeFilesAndLeaveNoTemporaries) {
 
 TEST_F(DataFolderTest, NamesThatCouldLeaveTheFolderAreRefused) {
   std::filesystem::create_directories(temp.File("data/sub"));
-  const std::string names[] = {"", ".", "..", "../escape", "sub/inner", "/etc/passwd", "a\\b",
-                               std::string("nul\0byte", 8)};
+  const std::string names[] = {"",          ".",           "..",   "../escape",
+                               "sub/inner", "/etc/passwd", "a\\b", std::string("nul\0byte", 8)};
   for (const auto& name : names) {
     SCOPED_TRACE(name);
     LogCapture capture;
@@ -112,14 +114,21 @@ TEST_F(DataFolderTest, AReadAskedForInsideACallbackArrivesOnALaterPump) {
 TEST_F(DataFolderTest, AsyncWritesProduceOnTheWorkerAndKeepTheirPlaceAmongReads) {
   ASSERT_TRUE(folder.WriteText("pic", "old"));
   std::vector<std::string> got;
-  folder.WriteAsync("pic", [] { return Bytes{'n', 'e', 'w'}; }, [&](bool ok) { got.push_back(ok ? "wrote" : "failed"); });
+  folder.WriteAsync(
+      "pic",
+      [] {
+        return Bytes{'n', 'e', 'w'};
+      },
+      [&](bool ok) { got.push_back(ok ? "wrote" : "failed"); });
   folder.ReadAsync("pic", [&](std::optional<Bytes> b) { got.push_back(Text(b)); });
   {
     LogCapture capture;
-    folder.WriteAsync("../escape", [] { return Bytes{'x'}; }, [&](bool ok) { got.push_back(ok ? "escaped" : "refused"); });
+    folder.WriteAsync(
+        "../escape", [] { return Bytes{'x'}; }, [&](bool ok) { got.push_back(ok ? "escaped" : "refused"); });
     EXPECT_TRUE(capture.Has("unsafe"));
     // Nothing to write (an encoder that failed) is a failure, and the old file stays.
-    folder.WriteAsync("pic", [] { return Bytes{}; }, [&](bool ok) { got.push_back(ok ? "wrote" : "failed"); });
+    folder.WriteAsync(
+        "pic", [] { return Bytes{}; }, [&](bool ok) { got.push_back(ok ? "wrote" : "failed"); });
     folder.Drain();
     EXPECT_TRUE(capture.Has("nothing to write"));
   }
@@ -192,7 +201,12 @@ TEST_F(DataFolderTest, APlantedLinkIsNeitherReadNorWrittenThrough) {
   EXPECT_TRUE(folder.WriteText("notifications.json", "[]"));  // its temporary name was the link
   EXPECT_TRUE(folder.WriteText("consent.json", "{}"));
   bool written = false;
-  folder.WriteAsync("consent.json", [] { return Bytes{'{', '}'}; }, [&](bool ok) { written = ok; });
+  folder.WriteAsync(
+      "consent.json",
+      [] {
+        return Bytes{'{', '}'};
+      },
+      [&](bool ok) { written = ok; });
   folder.Drain();
   EXPECT_TRUE(written);
   EXPECT_EQ(folder.ReadText("notifications.json"), "[]");

@@ -13,9 +13,8 @@ namespace {
 class Caller : public Component {
  public:
   void Call(const std::string& name, float delay) {
-    Invoke(name, delay, [this, name] {
-      lines.push_back(name + "@" + std::to_string(Engine::Current().GetTime().FrameCount()));
-    });
+    Invoke(name, delay,
+           [this, name] { lines.push_back(name + "@" + std::to_string(Engine::Current().GetTime().FrameCount())); });
   }
   std::vector<std::string> lines;
 };
@@ -77,7 +76,7 @@ TEST_F(InvokeTest, CallsSurviveDeactivationButNotDestruction) {
   dropped->Call("dropped", 0.1f);
   GameObject::Destroy(dropped->Owner());
   EXPECT_FALSE(dropped->IsInvoking("dropped"));  // cancelled with the request
-  dropped->Call("too late", 0);                   // refused once destruction is pending
+  dropped->Call("too late", 0);                  // refused once destruction is pending
   EXPECT_FALSE(dropped->IsInvoking("too late"));
 
   engine.RunFrames(10);

@@ -1,3 +1,5 @@
+#include "platform/json/json_record.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -10,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/json/json_record.h"
 #include "tests/support/log_capture.h"
 
 using namespace platform;
@@ -89,8 +90,8 @@ TEST(JsonRecord, WritesFieldsInDeclaredOrderWithNoSpaces) {
 uint32_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
 
 TEST(JsonRecord, FloatsRoundTripBitForBit) {
-  std::vector<float> values = {0.1f,     1.f / 3,   0.3f * 3,  -0.f,      FLT_MIN, FLT_MAX, -FLT_MAX,
-                               FLT_TRUE_MIN, 16777217.f, 1e-10f, 0.57254905f, 123456.789f, 2.f / 255};
+  std::vector<float> values = {0.1f,         1.f / 3,    0.3f * 3, -0.f,        FLT_MIN,     FLT_MAX,  -FLT_MAX,
+                               FLT_TRUE_MIN, 16777217.f, 1e-10f,   0.57254905f, 123456.789f, 2.f / 255};
   std::mt19937 random(1234);  // a fixed seed: the same sweep every run
   std::uniform_int_distribution<uint32_t> anyBits;
   while (values.size() < 20000) {
@@ -173,8 +174,20 @@ TEST(JsonRecord, MissingMistypedAndUnknownKeysLeaveFieldsAsTheyWere) {
 
 TEST(JsonRecord, MalformedTextIsLoggedReadAsEmptyAndNeverThrows) {
   const std::string deep(100000, '[');
-  const std::string cases[] = {"", "   ", "{", "not json", R"({"count":})", R"({"count":1,})", "[1,2",
-                               "{\"nameCup\":\"\xff\xfe\"}", "{} trailing", "nul\0l", deep, "null", "[]", "42"};
+  const std::string cases[] = {"",
+                               "   ",
+                               "{",
+                               "not json",
+                               R"({"count":})",
+                               R"({"count":1,})",
+                               "[1,2",
+                               "{\"nameCup\":\"\xff\xfe\"}",
+                               "{} trailing",
+                               "nul\0l",
+                               deep,
+                               "null",
+                               "[]",
+                               "42"};
   for (const auto& text : cases) {
     SCOPED_TRACE(text.substr(0, 20));
     LogCapture capture;

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -9,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+#include <unistd.h>
+
 #include "platform/core/engine.h"
 #include "platform/store/memory_store.h"
 #include "platform/store/sqlite_store.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
-#include "tests/support/full_disk.h"
 
 using namespace platform;
 using platform::testkit::LogCapture;
@@ -27,8 +28,10 @@ template <class T>
 class StoreContract : public ::testing::Test {
  protected:
   void SetUp() override {
-    if constexpr (std::is_same_v<T, SqliteStore>) store = SqliteStore::Open(folder.File("prefs.db"));
-    else store = std::make_unique<MemoryStore>();
+    if constexpr (std::is_same_v<T, SqliteStore>)
+      store = SqliteStore::Open(folder.File("prefs.db"));
+    else
+      store = std::make_unique<MemoryStore>();
   }
   TempFolder folder;
   std::unique_ptr<KeyValueStore> store;
@@ -121,8 +124,8 @@ TEST_F(SqliteStoreTest, ValuesOfEveryTypePersistExactlyAcrossReopen) {
 }
 
 TEST_F(SqliteStoreTest, KeysThatLookLikeSqlAreJustKeys) {
-  const std::string keys[] = {"it's", "\"quoted\"", "x'); DROP TABLE prefs; --", "a\" OR \"1\"=\"1", "%_*", "",
-                              std::string("nul\0key", 7)};
+  const std::string keys[] = {"it's", "\"quoted\"", "x'); DROP TABLE prefs; --", "a\" OR \"1\"=\"1",
+                              "%_*",  "",           std::string("nul\0key", 7)};
   {
     auto s = Open();
     int i = 0;

@@ -4,11 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/routine.h"
-#include "platform/tween/tween.h"
-
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/routine.h"
+#include "platform/tween/tween.h"
 #include "tests/platform/core/recorder.h"
 
 using namespace platform;
@@ -43,8 +42,8 @@ TEST_F(LifecycleTest, InactiveObjectAwakesOnFirstActivation) {
   o->SetActive(false);
   o->SetActive(true);
   engine.RunFrames(1);
-  EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable", "a.Start",
-                                           "a.Update"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable", "a.Start", "a.Update"}));
 }
 
 TEST_F(LifecycleTest, ComponentCreatedDuringUpdateStartsNextFrame) {
@@ -132,8 +131,8 @@ TEST_F(LifecycleTest, CallbacksOfOneFrameComeInDocumentedOrder) {
   r->recordFixed = r->recordLate = true;
   // Frame 1 is 1/60 s: no fixed step is due yet. Frame 2 reaches 2/60 s > 0.02 s: one.
   engine.RunFrames(2);
-  EXPECT_EQ(log, (CallLog{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.FixedUpdate",
-                          "a.Update", "a.LateUpdate"}));
+  EXPECT_EQ(log, (CallLog{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.FixedUpdate", "a.Update",
+                          "a.LateUpdate"}));
 }
 
 // Wherever in a frame a component is made, it is awake and enabled at once
@@ -288,8 +287,10 @@ TEST_F(LifecycleTest, DestroyInStartSkipsTheRestOfTheObjectsStarts) {
 TEST_F(LifecycleTest, SecondCopyDestroyingItselfInAwakeKeepsTheFirst) {
   Handle<Recorder> first;
   auto keepFirst = [&first](Recorder& self) {
-    if (first) GameObject::DestroyImmediate(self.Owner());
-    else first = &self;
+    if (first)
+      GameObject::DestroyImmediate(self.Owner());
+    else
+      first = &self;
   };
   auto* one = GameObject::Create("One");
   Recorder* r1 = nullptr;

@@ -1,5 +1,6 @@
+#include "platform/log/log.h"
+
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,8 +9,9 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/core/engine.h"
-#include "platform/log/log.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 

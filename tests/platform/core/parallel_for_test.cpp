@@ -26,8 +26,7 @@ TEST_P(ParallelForTest, CallsEveryIndexExactlyOnceBeforeReturning) {
 // zero thread count (the calling thread still works).
 INSTANTIATE_TEST_SUITE_P(Counts, ParallelForTest,
                          ::testing::Values(ParallelForCase{0, 4}, ParallelForCase{1, 4}, ParallelForCase{3, 8},
-                                           ParallelForCase{500, 4}, ParallelForCase{500, 1000},
-                                           ParallelForCase{7, 0}));
+                                           ParallelForCase{500, 4}, ParallelForCase{500, 1000}, ParallelForCase{7, 0}));
 
 }  // namespace
 }  // namespace platform

@@ -2,8 +2,8 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
-#include "tests/support/log_capture.h"
 #include "tests/platform/core/recorder.h"
+#include "tests/support/log_capture.h"
 
 using namespace platform;
 using platform::testkit::CallLog;
@@ -40,7 +40,7 @@ TEST_F(ResourcesTest, LoadFindsTheTemplateByPathAndNamesInstancesAfterItsLastPar
   EXPECT_TRUE(resources().Has("UIPrefabs/GroupButton/ButtonCup"));
   ASSERT_NE(t->GetComponent<Cup>(), nullptr);
   EXPECT_EQ(t->GetComponent<Cup>()->size, 3);
-  EXPECT_FALSE(t->GetComponent<Cup>()->IsAwake());  // the prototype never wakes
+  EXPECT_FALSE(t->GetComponent<Cup>()->IsAwake());    // the prototype never wakes
   EXPECT_EQ(GameObject::Find("ButtonCup"), nullptr);  // nor is it in any scene
 }
 

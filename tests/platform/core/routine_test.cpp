@@ -1,3 +1,5 @@
+#include "platform/core/routine.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,7 +9,6 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/read_file_async.h"
-#include "platform/core/routine.h"
 #include "tests/support/log_capture.h"
 
 using namespace platform;
@@ -139,8 +140,8 @@ TEST_F(RoutineTest, AwaitedChildRunsToItsEndBeforeTheParentGoesOn) {
   h->StartRoutine(Parent(*h, &childFreed));
   EXPECT_EQ(h->lines, (Lines{"parent begins@0", "child begins@0"}));
   engine.RunFrames(3);
-  EXPECT_EQ(h->lines, (Lines{"parent begins@0", "child begins@0", "child ends@1", "parent resumes@1",
-                             "child begins@1", "child ends@2", "parent ends@2"}));
+  EXPECT_EQ(h->lines, (Lines{"parent begins@0", "child begins@0", "child ends@1", "parent resumes@1", "child begins@1",
+                             "child ends@2", "parent ends@2"}));
   EXPECT_TRUE(childFreed);
 }
 

@@ -50,7 +50,7 @@ TEST_F(TimeTest, ScaledTimeFollowsTheScaleAndRealTimeDoesNot) {
 
 TEST_F(TimeTest, FixedStepsFollowScaledTimeAndSeeTheFixedStepAsDelta) {
   auto* counter = GameObject::Create("C")->AddComponent<StepCounter>();
-  engine.RunFrames(61);  // the first frame only starts the component
+  engine.RunFrames(61);                // the first frame only starts the component
   EXPECT_EQ(counter->fixedSteps, 50);  // 1 s of 0.02 s steps
   EXPECT_FLOAT_EQ(counter->fixedDelta, 0.02f);
   EXPECT_FLOAT_EQ(counter->frameDelta, 1.f / 60);
@@ -120,9 +120,9 @@ TEST(LocalDateTime, CultureTextRoundTripsAndOrdersLikeTime) {
 }
 
 TEST(LocalDateTime, MalformedTextIsRefusedNotRolledOver) {
-  for (const char* text : {"", "yesterday", "2/30/2026 1:00:00 PM", "2/29/2025 1:00:00 PM", "13/1/2026 1:00:00 PM",
-                           "1/1/2026 13:00:00 PM", "1/1/2026 0:00:00 AM", "1/1/2026 1:60:00 AM", "1/1/2026 1:00:00 XM",
-                           "1/1/2026 1:00:00"}) {
+  for (const char* text :
+       {"", "yesterday", "2/30/2026 1:00:00 PM", "2/29/2025 1:00:00 PM", "13/1/2026 1:00:00 PM", "1/1/2026 13:00:00 PM",
+        "1/1/2026 0:00:00 AM", "1/1/2026 1:60:00 AM", "1/1/2026 1:00:00 XM", "1/1/2026 1:00:00"}) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(LocalDateTime::ParseCultureString(text));
   }

@@ -1,3 +1,5 @@
+#include "platform/tween/tween.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/tween/ease.h"
-#include "platform/tween/tween.h"
 
 using namespace platform;
 
@@ -36,11 +37,11 @@ struct EaseCase {
 
 TEST(Ease, CurvesHitTheirEndsAndKnownMidpoints) {
   const EaseCase cases[] = {
-      {Ease::Linear, 0.5f, 0.5f},        {Ease::InQuad, 0.5f, 0.25f},        {Ease::OutQuad, 0.5f, 0.75f},
-      {Ease::InOutQuad, 0.25f, 0.125f},  {Ease::InCubic, 0.5f, 0.125f},      {Ease::OutCubic, 0.5f, 0.875f},
-      {Ease::InOutCubic, 0.25f, 0.0625f}, {Ease::InSine, 0.5f, 0.29289322f}, {Ease::OutSine, 0.5f, 0.70710677f},
-      {Ease::InOutSine, 0.5f, 0.5f},     {Ease::InBack, 0.5f, -0.0876975f},  {Ease::OutBack, 0.5f, 1.0876975f},
-      {Ease::InOutBack, 0.5f, 0.5f},     {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::OutElastic, 0.5f, 1.015625f},
+      {Ease::Linear, 0.5f, 0.5f},         {Ease::InQuad, 0.5f, 0.25f},        {Ease::OutQuad, 0.5f, 0.75f},
+      {Ease::InOutQuad, 0.25f, 0.125f},   {Ease::InCubic, 0.5f, 0.125f},      {Ease::OutCubic, 0.5f, 0.875f},
+      {Ease::InOutCubic, 0.25f, 0.0625f}, {Ease::InSine, 0.5f, 0.29289322f},  {Ease::OutSine, 0.5f, 0.70710677f},
+      {Ease::InOutSine, 0.5f, 0.5f},      {Ease::InBack, 0.5f, -0.0876975f},  {Ease::OutBack, 0.5f, 1.0876975f},
+      {Ease::InOutBack, 0.5f, 0.5f},      {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::OutElastic, 0.5f, 1.015625f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.ease));
@@ -76,10 +77,9 @@ TEST_F(TweenTest, RestartLoopsBeginEachLegAfreshAndCompleteOnce) {
 TEST_F(TweenTest, YoyoLoopsGoThereAndBack) {
   float v = 0;
   bool done = false;
-  tween::Value(0, 1, 0.5f, [&](float x) { v = x; })
-      .SetEase(Ease::Linear)
-      .SetLoops(2, LoopType::Yoyo)
-      .OnComplete([&] { done = true; });
+  tween::Value(0, 1, 0.5f, [&](float x) { v = x; }).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo).OnComplete([&] {
+    done = true;
+  });
   engine.RunFrames(30);
   EXPECT_NEAR(v, 1.f, 1e-4f);
   engine.RunFrames(10);
@@ -114,7 +114,12 @@ TEST_F(TweenTest, EndlessLoopsRunUntilKilled) {
 TEST_F(TweenTest, ADelayedTweenTakesItsStartValueWhenTheDelayEnds) {
   float x = 0;
   std::vector<float> seen;
-  tween::To([&] { return x; }, [&](float value) { x = value; seen.push_back(value); }, 10.f, 0.5f)
+  tween::To([&] { return x; },
+            [&](float value) {
+              x = value;
+              seen.push_back(value);
+            },
+            10.f, 0.5f)
       .SetEase(Ease::Linear)
       .SetDelay(0.25f);
   engine.RunFrames(10);
@@ -133,7 +138,8 @@ TEST_F(TweenTest, DelayedCallsIgnoreTheTimeScaleUnlessAskedNotTo) {
   std::vector<std::string> lines;
   engine.GetTime().TimeScale(0);
   tween::DelayedCall(0.5f, [&] { lines.push_back("real@" + std::to_string(Frame())); });
-  tween::DelayedCall(0.5f, [&] { lines.push_back("scaled@" + std::to_string(Frame())); }, false);
+  tween::DelayedCall(
+      0.5f, [&] { lines.push_back("scaled@" + std::to_string(Frame())); }, false);
   engine.RunFrames(60);
   EXPECT_EQ(lines, (std::vector<std::string>{"real@30"}));
   engine.GetTime().TimeScale(1);
@@ -148,8 +154,9 @@ class Starter : public Component {
   void Update() override {
     if (Engine::Current().GetTime().FrameCount() != 10) return;
     auto note = [this](const char* what) {
-      return [this, what] { lines.push_back(std::string(what) + "@" +
-                                            std::to_string(Engine::Current().GetTime().FrameCount())); };
+      return [this, what] {
+        lines.push_back(std::string(what) + "@" + std::to_string(Engine::Current().GetTime().FrameCount()));
+      };
     };
     tween::DelayedCall(0.5f, note("tween"));
     Invoke("invoke", 0.5f, note("invoke"));

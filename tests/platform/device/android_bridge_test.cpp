@@ -44,9 +44,11 @@ TEST_F(DesktopAndroidBridgeTest, AnswerArrivesOnALaterFrameNeverDuringTheRequest
     std::vector<int> answeredAt;
     void Start() override {
       askedAt = static_cast<int>(Engine::Current().GetTime().FrameCount());
-      AndroidBridge::Find()->RequestPermission(kNotifications, {[this](const std::string&) {
-        answeredAt.push_back(static_cast<int>(Engine::Current().GetTime().FrameCount()));
-      }, nullptr});
+      AndroidBridge::Find()->RequestPermission(
+          kNotifications, {[this](const std::string&) {
+                             answeredAt.push_back(static_cast<int>(Engine::Current().GetTime().FrameCount()));
+                           },
+                           nullptr});
     }
   };
   auto& bridge = Make(R"({"android": {"permissions": {"answer_delay_seconds": 0}}})");
@@ -69,7 +71,8 @@ TEST_F(DesktopAndroidBridgeTest, AnswersComeFromTheSettings) {
       {R"({"android": {"permissions": {"default_answer": "denied"}}})", "denied"},
       {R"({"android": {"permissions": {"answers": {"android.permission.POST_NOTIFICATIONS": "denied"}}}})", "denied"},
       {R"({"android": {"permissions": {"default_answer": "denied",
-           "answers": {"android.permission.POST_NOTIFICATIONS": "granted"}}}})", "granted"},
+           "answers": {"android.permission.POST_NOTIFICATIONS": "granted"}}}})",
+       "granted"},
       {R"({"android": {"permissions": {"default_answer": "maybe"}}})", "denied"},
       {R"({"android": {"permissions": {"default_answer": "prompt"}}})", "denied"},  // no prompt installed
   };

@@ -1,3 +1,5 @@
+#include "platform/device/deferred_calls.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/system.h"
-#include "platform/device/deferred_calls.h"
 
 using namespace platform;
 

@@ -28,7 +28,8 @@ TEST(DesktopWebCamera, HasNoRearCameraUnlessTheSettingsGiveOne) {
   {
     Engine engine;
     Settings::Of(engine).LoadText(R"({"camera": {"devices": [
-        {"name": "Front", "front_facing": true}, {"name": "Back"}, {"front_facing": false}, 7]}})", "test");
+        {"name": "Front", "front_facing": true}, {"name": "Back"}, {"front_facing": false}, 7]}})",
+                                  "test");
     auto* cameras = engine.AddSystem(std::make_unique<DesktopWebCamera>(engine));
     EXPECT_EQ(cameras->Devices(), (std::vector<WebCamDevice>{{"Front", true}, {"Back", false}}));
     EXPECT_TRUE(HasRearCamera(*cameras));

@@ -49,8 +49,13 @@ TEST(DesktopTiltMaths, AngleTurnsTheReadingInTheScreenPlane) {
   };
   const float h = std::sqrt(0.5f);
   const Case cases[] = {
-      {0, {0, -1, 0}},    {90, {1, 0, 0}},    {-90, {-1, 0, 0}}, {180, {0, 1, 0}},
-      {45, {h, -h, 0}},   {135, {h, h, 0}},   {30, {0.5f, -std::sqrt(0.75f), 0}},
+      {0, {0, -1, 0}},
+      {90, {1, 0, 0}},
+      {-90, {-1, 0, 0}},
+      {180, {0, 1, 0}},
+      {45, {h, -h, 0}},
+      {135, {h, h, 0}},
+      {30, {0.5f, -std::sqrt(0.75f), 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.degrees);
@@ -179,7 +184,7 @@ TEST_F(InputAccelerationTest, ShakeGivesLargeSwingsThenRestsAgain) {
   EXPECT_GE(largestChange, 1.5f);  // and so does a frame-to-frame change detector
   int strongFrames = 0;
   for (const Vec3& a : burst) strongFrames += a.Length() >= 2.0f ? 1 : 0;
-  EXPECT_GE(strongFrames, 5);      // several frames, not one spike a sampler could miss
+  EXPECT_GE(strongFrames, 5);  // several frames, not one spike a sampler could miss
   EXPECT_FALSE(input.Shaking());
   ExpectNear(burst.back(), {0, -1, 0});
 }

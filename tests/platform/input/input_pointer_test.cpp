@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <SDL2/SDL.h>
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -71,7 +71,8 @@ TEST_F(InputPointerTest, SecondPressWithoutReleaseFinishesTheFirst) {
   input.InjectPointer(PointerPhase::Down, {9, 9});
   engine.RunFrames(1);
   EXPECT_EQ(input.TouchCount(), 1);
-  EXPECT_EQ(sink.calls, (std::vector<RecordingSink::Call>{{"down", 0, {5, 5}}, {"up", 0, {5, 5}}, {"down", 0, {9, 9}}}));
+  EXPECT_EQ(sink.calls,
+            (std::vector<RecordingSink::Call>{{"down", 0, {5, 5}}, {"up", 0, {5, 5}}, {"down", 0, {9, 9}}}));
 }
 
 TEST_F(InputPointerTest, PrimaryPointerIsTheOldestTouch) {

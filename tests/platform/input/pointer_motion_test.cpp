@@ -1,3 +1,5 @@
+#include "platform/input/pointer_motion.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
-#include "platform/input/pointer_motion.h"
 #include "platform/input/pointer_sink.h"
 #include "platform/settings/settings.h"
 
@@ -113,8 +114,8 @@ TEST_F(PointerMotionTest, DragTurnsThePhoneSmoothlyAndEasesBackWhenReleased) {
   for (int i = 0; i < 24; ++i) {
     engine.RunFrames(1);
     const float now = Angle();
-    EXPECT_LT(now, previous);              // on its way back every frame
-    EXPECT_LT(previous - now, 10.0f);      // without jumping
+    EXPECT_LT(now, previous);          // on its way back every frame
+    EXPECT_LT(previous - now, 10.0f);  // without jumping
     previous = now;
   }
   EXPECT_GT(previous, 0);  // still easing
@@ -172,9 +173,9 @@ TEST_F(PointerMotionTest, DragStandsInForAPhoneLyingFlat) {
 TEST(PointerMotionDoubleTap, ShakesLikeTheShakeKeyWhenQuickAndClose) {
   struct Case {
     const char* what;
-    double gap;    // seconds from the first release to the second press
-    Vec2 second;   // where the second tap lands (the first is at 540, 960)
-    double hold;   // how long the second press is held
+    double gap;   // seconds from the first release to the second press
+    Vec2 second;  // where the second tap lands (the first is at 540, 960)
+    double hold;  // how long the second press is held
     bool shakes;
   };
   const Case cases[] = {

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "platform/input/sdl_event_translator.h"
 
-#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/input/sdl_event_translator.h"
+#include <SDL2/SDL.h>
 
 using namespace platform;
 

@@ -141,7 +141,8 @@ TEST_F(MetaballRendererTest, TheCoverDrawsTheSameFluidAsTheBounds) {
 
 TEST_F(MetaballRendererTest, TheCoverHoldsEveryBlobAndLeavesTheGapsOut) {
   EXPECT_TRUE(MetaballRenderer::Cover({}, 0.1f).empty());
-  const std::vector<MetaballDrop> drops{{{-1.5f, -0.5f}, 0.2f, kRed}, {{1.5f, 0.5f}, 0.2f, kRed}, {{1.2f, 0.4f}, 0.1f, kRed}};
+  const std::vector<MetaballDrop> drops{
+      {{-1.5f, -0.5f}, 0.2f, kRed}, {{1.5f, 0.5f}, 0.2f, kRed}, {{1.2f, 0.4f}, 0.1f, kRed}};
   const float margin = 0.05f;
   const std::vector<Rect> cover = MetaballRenderer::Cover(drops, margin);
   float area = 0;

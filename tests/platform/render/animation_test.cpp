@@ -42,14 +42,12 @@ TEST_P(ClipWrap, SamplesTheWrappedTime) {
   EXPECT_NEAR(*clip.Sample(GetParam().time).Get(AnimatedProperty::Scale), GetParam().expected, 1e-5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ClipWrap,
-                         ::testing::Values(WrapCase{AnimationWrap::Once, 0.5f, 0.5f},
-                                           WrapCase{AnimationWrap::Once, 3.5f, 2},
-                                           WrapCase{AnimationWrap::Loop, 2.5f, 0.5f},
-                                           WrapCase{AnimationWrap::Loop, 4.25f, 0.25f},
-                                           WrapCase{AnimationWrap::PingPong, 2.5f, 1.5f},
-                                           WrapCase{AnimationWrap::PingPong, 4.5f, 0.5f},
-                                           WrapCase{AnimationWrap::Loop, -1, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClipWrap,
+    ::testing::Values(WrapCase{AnimationWrap::Once, 0.5f, 0.5f}, WrapCase{AnimationWrap::Once, 3.5f, 2},
+                      WrapCase{AnimationWrap::Loop, 2.5f, 0.5f}, WrapCase{AnimationWrap::Loop, 4.25f, 0.25f},
+                      WrapCase{AnimationWrap::PingPong, 2.5f, 1.5f}, WrapCase{AnimationWrap::PingPong, 4.5f, 0.5f},
+                      WrapCase{AnimationWrap::Loop, -1, 0}));
 
 TEST(AnimationClip, SetsOnlyTheTrackedProperties) {
   AnimationClip clip("fade");

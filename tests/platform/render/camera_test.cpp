@@ -12,9 +12,7 @@ namespace {
 // Camera maths needs no graphics device.
 class CameraTest : public ::testing::Test {
  protected:
-  CameraTest() {
-    RenderSystem::Install(engine_, {.createDevice = false, .device = {.width = 1080, .height = 1920}});
-  }
+  CameraTest() { RenderSystem::Install(engine_, {.createDevice = false, .device = {.width = 1080, .height = 1920}}); }
   Camera* MakeCamera(const char* name, Vec3 position = {0, 0, -10}, float size = 5) {
     GameObject* o = GameObject::Create(name);
     o->GetTransform().Position(position);
@@ -35,11 +33,11 @@ TEST_F(CameraTest, ConvertsScreenEdgesToWorldPoints) {
   Camera* camera = MakeCamera("Main Camera", {2, 1, -10}, 5);
   const float halfWidth = 5 * 1080.f / 1920.f;
   // The screen points the screen-fitting components use, with depth 0.
-  ExpectVec3(camera->ScreenToWorldPoint({540, 0, 0}), {2, -4, -10});               // bottom centre
-  ExpectVec3(camera->ScreenToWorldPoint({540, 1920, 0}), {2, 6, -10});             // top
+  ExpectVec3(camera->ScreenToWorldPoint({540, 0, 0}), {2, -4, -10});                // bottom centre
+  ExpectVec3(camera->ScreenToWorldPoint({540, 1920, 0}), {2, 6, -10});              // top
   ExpectVec3(camera->ScreenToWorldPoint({1080, 960, 0}), {2 + halfWidth, 1, -10});  // right
   ExpectVec3(camera->ScreenToWorldPoint({0, 960, 0}), {2 - halfWidth, 1, -10});     // left
-  ExpectVec3(camera->ScreenToWorldPoint({540, 960, 10}), {2, 1, 0});               // depth adds to z
+  ExpectVec3(camera->ScreenToWorldPoint({540, 960, 10}), {2, 1, 0});                // depth adds to z
 }
 
 TEST_F(CameraTest, WorldToScreenIsTheInverse) {

@@ -46,10 +46,10 @@ TEST_P(OrthoConversions, MapScreenPixelsToWorldAndBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, OrthoConversions,
-                         ::testing::Values(ScreenCase{{540, 960}, {1, 2}},           // centre
-                                           ScreenCase{{540, 0}, {1, -3}},            // bottom centre
-                                           ScreenCase{{540, 1920}, {1, 7}},          // top centre
-                                           ScreenCase{{0, 960}, {1 - 2.8125f, 2}},   // left edge
+                         ::testing::Values(ScreenCase{{540, 960}, {1, 2}},          // centre
+                                           ScreenCase{{540, 0}, {1, -3}},           // bottom centre
+                                           ScreenCase{{540, 1920}, {1, 7}},         // top centre
+                                           ScreenCase{{0, 960}, {1 - 2.8125f, 2}},  // left edge
                                            ScreenCase{{1080, 960}, {1 + 2.8125f, 2}},
                                            ScreenCase{{0, 0}, {1 - 2.8125f, -3}}));
 

@@ -1,12 +1,13 @@
 #include "platform/render/png_codec.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <zlib.h>
 
 #include "platform/log/log.h"
 
@@ -224,10 +225,10 @@ TEST(PngCodec, RejectsHeadersOverTheSizeLimitBeforeAllocating) {
     PngLimits limits;
   };
   const Case cases[] = {
-      {100000, 100000, {}},       // far over the side limit
-      {8193, 1, {}},              // one over the side limit
-      {5000, 5000, {}},           // sides allowed, 25 M pixels over the 16 M cap
-      {64, 64, {16, 1 << 20}},    // a caller's tighter limit
+      {100000, 100000, {}},     // far over the side limit
+      {8193, 1, {}},            // one over the side limit
+      {5000, 5000, {}},         // sides allowed, 25 M pixels over the 16 M cap
+      {64, 64, {16, 1 << 20}},  // a caller's tighter limit
       {0x7FFFFFFF, 0x7FFFFFFF, {}},
   };
   for (const Case& c : cases) {

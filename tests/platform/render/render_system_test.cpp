@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "gl_test_context.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
@@ -17,7 +18,6 @@
 #include "platform/render/sprite_registry.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_renderer.h"
-#include "gl_test_context.h"
 #include "tests/support/gl_required.h"
 
 namespace platform {
@@ -32,11 +32,10 @@ bool Near(Color a, Color b, float tolerance = 2.f / 255) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
-#define EXPECT_PIXEL(image, x, y, color)                                                                \
-  do {                                                                                                  \
-    const Color got = (image).GetPixel(x, y);                                                           \
-    EXPECT_TRUE(Near(got, color)) << "pixel " << (x) << "," << (y) << " is " << got.r << " " << got.g  \
-                                  << " " << got.b;                                                      \
+#define EXPECT_PIXEL(image, x, y, color)                                                                               \
+  do {                                                                                                                 \
+    const Color got = (image).GetPixel(x, y);                                                                          \
+    EXPECT_TRUE(Near(got, color)) << "pixel " << (x) << "," << (y) << " is " << got.r << " " << got.g << " " << got.b; \
   } while (0)
 
 // A 90 x 160 headless screen; the camera shows 9 x 16 world units (10 pixels each).
@@ -86,7 +85,7 @@ TEST_F(RenderSystemTest, CamerasDrawInDepthOrderOverTheirLayers) {
 
   Image image = system_->CaptureScreen();
   ASSERT_EQ(image.width, 90);
-  EXPECT_PIXEL(image, 2, 2, kRed);               // the back camera's background
+  EXPECT_PIXEL(image, 2, 2, kRed);  // the back camera's background
   EXPECT_PIXEL(image, Column(1.5f), Row(0), kBlue);
   EXPECT_PIXEL(image, Column(0), Row(0), kGreen);  // front camera on top, its layer only
 
@@ -102,8 +101,8 @@ TEST_F(RenderSystemTest, SortingOrderFirstThenHierarchyOrder) {
   GameObject* later = Square("Y", {1, 0}, 4, kGreen, 0)->Owner();
   Square("Z", {1, 0}, 2, kBlue, 1, later);  // child of a later object, same order as X
   const Image image = system_->CaptureScreen();
-  EXPECT_PIXEL(image, Column(0.5f), Row(1.5f), kRed);   // X (order 1) over Y (order 0)
-  EXPECT_PIXEL(image, Column(0.5f), Row(0), kBlue);     // Z ties with X and comes later
+  EXPECT_PIXEL(image, Column(0.5f), Row(1.5f), kRed);  // X (order 1) over Y (order 0)
+  EXPECT_PIXEL(image, Column(0.5f), Row(0), kBlue);    // Z ties with X and comes later
   EXPECT_PIXEL(image, Column(2.5f), Row(0), kGreen);
 }
 
@@ -122,8 +121,8 @@ TEST_F(RenderSystemTest, SkipsInactiveObjectsAndDisabledRenderers) {
 TEST_F(RenderSystemTest, SpritesShowRegisteredPicturesUpright) {
   MakeCamera("Camera", kWhite);
   Image picture = Image::Blank(2, 2, 4, 255);
-  picture.SetPixel(0, 0, kRed);    // top-left
-  picture.SetPixel(1, 1, kBlue);   // bottom-right
+  picture.SetPixel(0, 0, kRed);                       // top-left
+  picture.SetPixel(1, 1, kBlue);                      // bottom-right
   auto sprite = SpriteRegistry::Current()->Register(  // 4 x 4 units
       "corners", Texture::FromImage(picture, TextureFilter::Nearest), 0.5f);
   GameObject* o = GameObject::Create("Corners");
@@ -174,8 +173,8 @@ TEST_F(RenderSystemTest, OverlaysDrawOnTopInTheirOrder) {
       calls.push_back(tag);
       EXPECT_EQ(pass.width, 90);
       // Screen pixels, origin bottom-left.
-      renderer.Draw(QuadDraw{.transform = Affine2::Translate({x, 0}), .size = {20, 160}, .pivot = {0, 0},
-                             .color = color});
+      renderer.Draw(
+          QuadDraw{.transform = Affine2::Translate({x, 0}), .size = {20, 160}, .pivot = {0, 0}, .color = color});
     };
   };
   const int green = system_->AddOverlay(bar(2, kGreen, 10), 5);
@@ -236,36 +235,59 @@ TEST_F(RenderSystemTest, ShowcasePicture) {
     return o;
   };
   // Backdrop gradient.
-  Shape("Sky", {0, 0}, {.size = {6, 10}, .color = {1, 0.9f, 0.75f, 1}, .gradient = true,
-                        .bottomColor = {0.65f, 0.85f, 1, 1}}, -10);
+  Shape("Sky", {0, 0},
+        {.size = {6, 10}, .color = {1, 0.9f, 0.75f, 1}, .gradient = true, .bottomColor = {0.65f, 0.85f, 1, 1}}, -10);
   // A glossy button: shadow, body with a gradient, highlight, rim.
   GameObject* button = GameObject::Create("Button");
   button->GetTransform().Position({0, -3.2f, 0});
-  Shape("Shadow", {0, -0.08f}, {.size = {3.2f, 1}, .cornerRadius = 0.5f, .softness = 0.12f, .color = {0, 0, 0, 0.25f}}, 0, button);
-  Shape("Body", {0, 0}, {.size = {3.2f, 1}, .cornerRadius = 0.5f, .color = {1, 0.55f, 0.7f, 1}, .gradient = true,
-                         .bottomColor = {0.9f, 0.25f, 0.45f, 1}}, 1, button);
-  Shape("Gloss", {0, 0.2f}, {.size = {2.9f, 0.42f}, .cornerRadius = 0.21f, .color = {1, 1, 1, 0.55f}, .gradient = true,
-                             .bottomColor = {1, 1, 1, 0.05f}}, 2, button);
-  Shape("Rim", {0, 0}, {.size = {3.2f, 1}, .cornerRadius = 0.5f, .outline = 0.05f, .color = {0.6f, 0.1f, 0.25f, 1}}, 3, button);
+  Shape("Shadow", {0, -0.08f}, {.size = {3.2f, 1}, .cornerRadius = 0.5f, .softness = 0.12f, .color = {0, 0, 0, 0.25f}},
+        0, button);
+  Shape("Body", {0, 0},
+        {.size = {3.2f, 1},
+         .cornerRadius = 0.5f,
+         .color = {1, 0.55f, 0.7f, 1},
+         .gradient = true,
+         .bottomColor = {0.9f, 0.25f, 0.45f, 1}},
+        1, button);
+  Shape("Gloss", {0, 0.2f},
+        {.size = {2.9f, 0.42f},
+         .cornerRadius = 0.21f,
+         .color = {1, 1, 1, 0.55f},
+         .gradient = true,
+         .bottomColor = {1, 1, 1, 0.05f}},
+        2, button);
+  Shape("Rim", {0, 0}, {.size = {3.2f, 1}, .cornerRadius = 0.5f, .outline = 0.05f, .color = {0.6f, 0.1f, 0.25f, 1}}, 3,
+        button);
   GameObject* label = GameObject::Create("Label", button);
-  auto* play = label->AddComponent<TextRenderer>(
-      "PLAY", TextStyle{.fontSize = 0.5f, .color = kWhite, .bold = true, .horizontal = HorizontalAlign::Center,
-                        .vertical = VerticalAlign::Middle},
-      Vec2{3.2f, 1});
+  auto* play = label->AddComponent<TextRenderer>("PLAY",
+                                                 TextStyle{.fontSize = 0.5f,
+                                                           .color = kWhite,
+                                                           .bold = true,
+                                                           .horizontal = HorizontalAlign::Center,
+                                                           .vertical = VerticalAlign::Middle},
+                                                 Vec2{3.2f, 1});
   play->Outline({0.6f, 0.1f, 0.25f, 1}, 0.5f);
   play->SortingOrder(4);
   // A cup of drink with pearls.
   GameObject* cup = GameObject::Create("Cup");
   cup->GetTransform().Position({0.4f, 0.6f, 0});
   Shape("Glass", {0, 0}, {.size = {2.4f, 3.2f}, .cornerRadius = 0.35f, .color = {1, 1, 1, 0.45f}}, 0, cup);
-  Shape("Drink", {0, -0.5f}, {.size = {2.2f, 2}, .cornerRadius = 0.3f, .color = {1, 0.5f, 0.2f, 0.95f},
-                              .gradient = true, .bottomColor = {0.9f, 0.2f, 0.4f, 1}}, 1, cup);
+  Shape("Drink", {0, -0.5f},
+        {.size = {2.2f, 2},
+         .cornerRadius = 0.3f,
+         .color = {1, 0.5f, 0.2f, 0.95f},
+         .gradient = true,
+         .bottomColor = {0.9f, 0.2f, 0.4f, 1}},
+        1, cup);
   for (int i = 0; i < 6; ++i) {
-    GameObject* pearl = Shape("Pearl", {-0.75f + 0.3f * i, -1.1f + 0.25f * (i % 3)},
-                              {.kind = ShapeKind::Ellipse, .size = {0.32f, 0.32f}, .color = {0.25f, 0.12f, 0.05f, 1}}, 2, cup);
-    Shape("Shine", {-0.05f, 0.06f}, {.kind = ShapeKind::Ellipse, .size = {0.1f, 0.07f}, .color = {1, 1, 1, 0.7f}}, 3, pearl);
+    GameObject* pearl =
+        Shape("Pearl", {-0.75f + 0.3f * i, -1.1f + 0.25f * (i % 3)},
+              {.kind = ShapeKind::Ellipse, .size = {0.32f, 0.32f}, .color = {0.25f, 0.12f, 0.05f, 1}}, 2, cup);
+    Shape("Shine", {-0.05f, 0.06f}, {.kind = ShapeKind::Ellipse, .size = {0.1f, 0.07f}, .color = {1, 1, 1, 0.7f}}, 3,
+          pearl);
   }
-  Shape("Rim", {0, 0}, {.size = {2.4f, 3.2f}, .cornerRadius = 0.35f, .outline = 0.08f, .color = {1, 1, 1, 0.9f}}, 4, cup);
+  Shape("Rim", {0, 0}, {.size = {2.4f, 3.2f}, .cornerRadius = 0.35f, .outline = 0.08f, .color = {1, 1, 1, 0.9f}}, 4,
+        cup);
   // A checker sprite, turned.
   Image checker = Image::Blank(8, 8, 4, 255);
   for (int y = 0; y < 8; ++y)
@@ -290,15 +312,19 @@ TEST_F(RenderSystemTest, ShowcasePicture) {
   // Rich text title and a half-revealed caption.
   GameObject* title = GameObject::Create("Title");
   title->GetTransform().Position({0, 4.3f, 0});
-  title->AddComponent<TextRenderer>("Fizzmug <color=#ff3377>Tea</color> <b>Bold!</b>",
-                                    TextStyle{.fontSize = 0.45f, .color = {0.25f, 0.1f, 0.3f, 1},
-                                              .horizontal = HorizontalAlign::Center, .vertical = VerticalAlign::Middle},
-                                    Vec2{5.4f, 0.9f})
+  title
+      ->AddComponent<TextRenderer>("Fizzmug <color=#ff3377>Tea</color> <b>Bold!</b>",
+                                   TextStyle{.fontSize = 0.45f,
+                                             .color = {0.25f, 0.1f, 0.3f, 1},
+                                             .horizontal = HorizontalAlign::Center,
+                                             .vertical = VerticalAlign::Middle},
+                                   Vec2{5.4f, 0.9f})
       ->SortingOrder(10);
   GameObject* caption = GameObject::Create("Caption");
   caption->GetTransform().Position({0, -1.8f, 0});
   auto* text = caption->AddComponent<TextRenderer>(
-      "Hold a tap to pour, shake to refill \xE2\x80\x94 caf\xC3\xA9 na\xC3\xAFve \xE2\x80\x9Cquoted\xE2\x80\x9D\xE2\x80\xA6",
+      "Hold a tap to pour, shake to refill \xE2\x80\x94 caf\xC3\xA9 na\xC3\xAFve "
+      "\xE2\x80\x9Cquoted\xE2\x80\x9D\xE2\x80\xA6",
       TextStyle{.fontSize = 0.28f, .color = {0.1f, 0.1f, 0.2f, 1}, .horizontal = HorizontalAlign::Center, .wrap = true},
       Vec2{5, 0.8f});
   text->SortingOrder(10);

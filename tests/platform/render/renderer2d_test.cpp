@@ -110,17 +110,20 @@ TEST_F(Renderer2DTest, SortKeysDecideOverlapAndTiesKeepSubmissionOrder) {
   Begin();
   renderer_->Draw(QuadDraw{.size = {40, 40}, .color = kRed, .sortKey = 5});
   renderer_->Draw(QuadDraw{.size = {40, 40}, .color = kGreen, .sortKey = 1});
-  renderer_->Draw(QuadDraw{.transform = Affine2::Translate({20, 0}), .size = {20, 20}, .color = Color::White(), .sortKey = 5});
+  renderer_->Draw(
+      QuadDraw{.transform = Affine2::Translate({20, 0}), .size = {20, 20}, .color = Color::White(), .sortKey = 5});
   const Image image = Finish();
-  ExpectColor(image, 32, 32, kRed);          // key 5 over key 1
-  ExpectColor(image, 50, 32, Color::White()); // same key, later submission on top
+  ExpectColor(image, 32, 32, kRed);            // key 5 over key 1
+  ExpectColor(image, 50, 32, Color::White());  // same key, later submission on top
 }
 
 TEST_F(Renderer2DTest, BlendsByAlphaAndAdds) {
   Begin(Color::Black());
   renderer_->Draw(QuadDraw{.transform = Affine2::Translate({-16, 0}), .size = {32, 64}, .color = {1, 0, 0, 0.5f}});
   renderer_->Draw(QuadDraw{.transform = Affine2::Translate({16, 0}), .size = {32, 64}, .color = {0, 0.25f, 0, 1}});
-  renderer_->Draw(QuadDraw{.transform = Affine2::Translate({16, 0}), .size = {32, 64}, .color = {0, 0.5f, 0, 1},
+  renderer_->Draw(QuadDraw{.transform = Affine2::Translate({16, 0}),
+                           .size = {32, 64},
+                           .color = {0, 0.5f, 0, 1},
                            .blend = BlendMode::Additive});
   const Image image = Finish();
   ExpectColor(image, 10, 32, {0.5f, 0, 0, 1}, 2.5f / 255);  // over an opaque clear
@@ -138,12 +141,15 @@ TEST_F(Renderer2DTest, GradientsRunFromTopToBottom) {
 
 TEST_F(Renderer2DTest, RoundedRectanglesEllipsesAndRings) {
   Begin(Color::Black());
-  renderer_->Draw(ShapeDraw{.transform = Affine2::Translate({-16, 16}), .size = {30, 30}, .cornerRadius = 10,
-                            .color = kRed});
-  renderer_->Draw(ShapeDraw{.transform = Affine2::Translate({16, 16}), .size = {30, 20}, .kind = ShapeKind::Ellipse,
-                            .color = kGreen});
-  renderer_->Draw(ShapeDraw{.transform = Affine2::Translate({0, -16}), .size = {30, 30}, .kind = ShapeKind::Ellipse,
-                            .outline = 4, .color = Color::White()});
+  renderer_->Draw(
+      ShapeDraw{.transform = Affine2::Translate({-16, 16}), .size = {30, 30}, .cornerRadius = 10, .color = kRed});
+  renderer_->Draw(ShapeDraw{
+      .transform = Affine2::Translate({16, 16}), .size = {30, 20}, .kind = ShapeKind::Ellipse, .color = kGreen});
+  renderer_->Draw(ShapeDraw{.transform = Affine2::Translate({0, -16}),
+                            .size = {30, 30},
+                            .kind = ShapeKind::Ellipse,
+                            .outline = 4,
+                            .color = Color::White()});
   const Image image = Finish();
   // Rounded square centred at pixel (16, 16) in image rows: corners cut, edges full.
   ExpectColor(image, 16, 16, kRed);
@@ -166,10 +172,17 @@ TEST_F(Renderer2DTest, LargeRoundedRectanglesKeepTheirLookDrawnAsARimAndAMiddle)
   ASSERT_TRUE(big);
   const OrthoView view{{0, 0}, 128, 256, 256};
   renderer_->Begin({.target = big.get(), .viewProjection = view.WorldToClip(), .clear = Color::Black()});
-  renderer_->Draw(ShapeDraw{.transform = Affine2::Translate({-64, 0}), .size = {120, 200}, .cornerRadius = 20,
-                            .color = kRed, .gradient = true, .bottomColor = kGreen});
-  renderer_->Draw(ShapeDraw{.transform = Affine2::Translate({64, 0}), .size = {120, 200}, .cornerRadius = 20,
-                            .outline = 8, .color = Color::White()});
+  renderer_->Draw(ShapeDraw{.transform = Affine2::Translate({-64, 0}),
+                            .size = {120, 200},
+                            .cornerRadius = 20,
+                            .color = kRed,
+                            .gradient = true,
+                            .bottomColor = kGreen});
+  renderer_->Draw(ShapeDraw{.transform = Affine2::Translate({64, 0}),
+                            .size = {120, 200},
+                            .cornerRadius = 20,
+                            .outline = 8,
+                            .color = Color::White()});
   renderer_->End();
   EXPECT_EQ(renderer_->Stats().quads, 9) << "five pieces for the filled shape, four for the ring";
   const Image image = big->ReadPixels(4);
@@ -177,7 +190,7 @@ TEST_F(Renderer2DTest, LargeRoundedRectanglesKeepTheirLookDrawnAsARimAndAMiddle)
   ExpectColor(image, 64, 128, {0.5f, 0.5f, 0, 1}, 3.f / 255);
   ExpectColor(image, 64, 40, {1 - 12.5f / 200, 12.5f / 200, 0, 1}, 3.f / 255);
   ExpectColor(image, 10, 128, {0.5f, 0.5f, 0, 1}, 3.f / 255);  // inside the rim, off the corners
-  ExpectColor(image, 6, 30, Color::Black());                    // cut corner
+  ExpectColor(image, 6, 30, Color::Black());                   // cut corner
   // Across the middle the gradient runs smoothly, without a step where the pieces meet.
   for (int y = 30; y < 226; ++y) {
     const float step = image.GetPixel(64, y + 1).g - image.GetPixel(64, y).g;
@@ -206,25 +219,27 @@ TEST_F(Renderer2DTest, OpaquePicturesCoverAndTranslucentOnesStillBlend) {
   Begin(kRed);
   renderer_->Draw(QuadDraw{.transform = Affine2::Translate({-16, 16}), .size = {32, 32}, .texture = opaque.get()});
   renderer_->Draw(QuadDraw{.transform = Affine2::Translate({16, 16}), .size = {32, 32}, .texture = translucent.get()});
-  renderer_->Draw(QuadDraw{.transform = Affine2::Translate({-16, -16}), .size = {32, 32}, .texture = opaque.get(),
+  renderer_->Draw(QuadDraw{.transform = Affine2::Translate({-16, -16}),
+                           .size = {32, 32},
+                           .texture = opaque.get(),
                            .color = {1, 1, 1, 0.5f}});
   const Image image = Finish();
   ExpectColor(image, 16, 16, kGreen);
-  ExpectColor(image, 40, 8, kRed);     // the transparent texel of the holed picture
+  ExpectColor(image, 40, 8, kRed);  // the transparent texel of the holed picture
   ExpectColor(image, 56, 24, kGreen);
   ExpectColor(image, 16, 48, {0.5f, 0.5f, 0, 1}, 2.5f / 255);  // faded: blended
 }
 
 TEST_F(Renderer2DTest, ClipRectanglesLimitDrawing) {
   Begin();
-  renderer_->PushClip({0, 0, 32, 64});  // left half
+  renderer_->PushClip({0, 0, 32, 64});   // left half
   renderer_->PushClip({0, 32, 64, 32});  // and the top half: intersected
   renderer_->Draw(QuadDraw{.size = {64, 64}, .color = kRed});
   renderer_->PopClip();
   renderer_->PopClip();
   renderer_->Draw(QuadDraw{.transform = Affine2::Translate({24, -24}), .size = {8, 8}, .color = kGreen});
   const Image image = Finish();
-  ExpectColor(image, 10, 10, kRed);   // top-left quarter
+  ExpectColor(image, 10, 10, kRed);  // top-left quarter
   ExpectColor(image, 50, 10, kBlue);
   ExpectColor(image, 10, 50, kBlue);
   ExpectColor(image, 56, 56, kGreen);  // after the pops nothing is clipped
@@ -250,9 +265,11 @@ TEST_F(Renderer2DTest, BatchesByTextureAndCountsDrawCalls) {
 TEST_F(Renderer2DTest, DrawsTextFromTheAtlasUpToTheVisibleCount) {
   auto font = FontAtlas::Default();
   if (!font) GTEST_SKIP() << "DejaVu Sans is not installed";
-  const TextLayout layout = TextLayout::Build(*font, "II", {.fontSize = 48, .color = Color::White(),
-                                                            .horizontal = HorizontalAlign::Center,
-                                                            .vertical = VerticalAlign::Middle},
+  const TextLayout layout = TextLayout::Build(*font, "II",
+                                              {.fontSize = 48,
+                                               .color = Color::White(),
+                                               .horizontal = HorizontalAlign::Center,
+                                               .vertical = VerticalAlign::Middle},
                                               {-32, -32, 64, 64});
   ASSERT_EQ(layout.Glyphs().size(), 2u);
   const float firstX = layout.Glyphs()[0].quad.x + layout.Glyphs()[0].quad.width * 0.5f;

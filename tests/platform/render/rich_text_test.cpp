@@ -29,18 +29,16 @@ TEST_P(RichTextStrip, KeepsOnlyTheCharactersShown) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RichTextStrip,
-    ::testing::Values(StripCase{"plain", U"plain"}, StripCase{"<b>bold</b> text", U"bold text"},
-                      StripCase{"<color=#FF0000>red</color>!", U"red!"},
-                      StripCase{"<COLOR=#ff0000>case</COLOR>", U"case"},
-                      StripCase{"<color=\"#00ff00\">quoted</color>", U"quoted"},
-                      StripCase{"1 < 2 and 3 > 2", U"1 < 2 and 3 > 2"},
-                      StripCase{"<color=#zzzzzz>x</color>", U"<color=#zzzzzz>x"},  // bad colour stays text
-                      StripCase{"<color=#ff0000 never closed", U"<color=#ff0000 never closed"},
-                      StripCase{"<i>unknown</i>", U"<i>unknown</i>"}, StripCase{"</b></color>stray", U"stray"},
-                      StripCase{"line\nbreak", U"line\nbreak"}, StripCase{"", U""},
-                      StripCase{"caf\xC3\xA9 \xE2\x80\xA6", U"caf\u00E9 \u2026"},
-                      StripCase{"bad \xFF byte", U"bad \uFFFD byte"}, StripCase{"cut \xE2\x80", U"cut \uFFFD\uFFFD"},
-                      StripCase{"overlong \xC0\xAF", U"overlong \uFFFD"}));
+    ::testing::Values(
+        StripCase{"plain", U"plain"}, StripCase{"<b>bold</b> text", U"bold text"},
+        StripCase{"<color=#FF0000>red</color>!", U"red!"}, StripCase{"<COLOR=#ff0000>case</COLOR>", U"case"},
+        StripCase{"<color=\"#00ff00\">quoted</color>", U"quoted"}, StripCase{"1 < 2 and 3 > 2", U"1 < 2 and 3 > 2"},
+        StripCase{"<color=#zzzzzz>x</color>", U"<color=#zzzzzz>x"},  // bad colour stays text
+        StripCase{"<color=#ff0000 never closed", U"<color=#ff0000 never closed"},
+        StripCase{"<i>unknown</i>", U"<i>unknown</i>"}, StripCase{"</b></color>stray", U"stray"},
+        StripCase{"line\nbreak", U"line\nbreak"}, StripCase{"", U""},
+        StripCase{"caf\xC3\xA9 \xE2\x80\xA6", U"caf\u00E9 \u2026"}, StripCase{"bad \xFF byte", U"bad \uFFFD byte"},
+        StripCase{"cut \xE2\x80", U"cut \uFFFD\uFFFD"}, StripCase{"overlong \xC0\xAF", U"overlong \uFFFD"}));
 
 TEST(RichText, TagsOffKeepsEverythingLiteral) {
   EXPECT_EQ(Codepoints(ParseRichText("<b>x</b>", false, kBase)), U"<b>x</b>");

@@ -75,13 +75,12 @@ TEST_P(TextAlignment, PlacesTheTextInTheBox) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TextAlignment,
-    ::testing::Values(AlignCase{HorizontalAlign::Left, VerticalAlign::Top, 0, 1},
-                      AlignCase{HorizontalAlign::Center, VerticalAlign::Middle, 0.5f, 0.5f},
-                      AlignCase{HorizontalAlign::Right, VerticalAlign::Bottom, 1, 0},
-                      AlignCase{HorizontalAlign::Center, VerticalAlign::Top, 0.5f, 1},
-                      AlignCase{HorizontalAlign::Right, VerticalAlign::Middle, 1, 0.5f}));
+INSTANTIATE_TEST_SUITE_P(Cases, TextAlignment,
+                         ::testing::Values(AlignCase{HorizontalAlign::Left, VerticalAlign::Top, 0, 1},
+                                           AlignCase{HorizontalAlign::Center, VerticalAlign::Middle, 0.5f, 0.5f},
+                                           AlignCase{HorizontalAlign::Right, VerticalAlign::Bottom, 1, 0},
+                                           AlignCase{HorizontalAlign::Center, VerticalAlign::Top, 0.5f, 1},
+                                           AlignCase{HorizontalAlign::Right, VerticalAlign::Middle, 1, 0.5f}));
 
 TEST_F(TextLayoutTest, EachLineIsAlignedOnItsOwn) {
   const TextStyle style{.fontSize = 40, .horizontal = HorizontalAlign::Center};
@@ -109,8 +108,8 @@ TEST_F(TextLayoutTest, WrapsAtSpacesInsideTheBoxWidth) {
   }
   EXPECT_EQ(lineStarts, wrapped.LineCount() - 1);
   // A word longer than the box is broken at a character instead.
-  const TextLayout longWord = TextLayout::Build(*font_, "Supercalifragilistic", {.fontSize = 30, .wrap = true},
-                                                {0, 0, 100, 500});
+  const TextLayout longWord =
+      TextLayout::Build(*font_, "Supercalifragilistic", {.fontSize = 30, .wrap = true}, {0, 0, 100, 500});
   EXPECT_GT(longWord.LineCount(), 1);
   EXPECT_LE(longWord.Size().x, 100);
 }

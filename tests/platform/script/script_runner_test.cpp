@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -99,18 +99,17 @@ TEST_P(ScriptErrorTest, ExitsWithCodeAndLine) {
   EXPECT_NE(runner.LastMessage().find(b.messagePart), std::string::npos) << runner.LastMessage();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ScriptErrorTest,
-    ::testing::Values(BadScript{"wait 1\nfly away\n", 2, "line 2: unknown command 'fly'"},
-                      BadScript{"wait\n", 2, "line 1: bad arguments for 'wait'"},
-                      BadScript{"wait soon\n", 2, "is not a number"},
-                      BadScript{"pref k bool 1\n", 2, "type must be"},
-                      BadScript{"expect scene ~ x\n", 2, "unknown operator"},
-                      BadScript{"date yesterday\n", 2, "is not a date"},
-                      BadScript{"press \"unclosed\n", 2, "unterminated quote"},
-                      BadScript{"click Locked\n", 2, "not interactable"},
-                      BadScript{"load Nowhere\n", 2, "no scene named"},
-                      BadScript{"expect scene == Elsewhere\n", 1, "saw \"Untitled\""}));
+INSTANTIATE_TEST_SUITE_P(Table, ScriptErrorTest,
+                         ::testing::Values(BadScript{"wait 1\nfly away\n", 2, "line 2: unknown command 'fly'"},
+                                           BadScript{"wait\n", 2, "line 1: bad arguments for 'wait'"},
+                                           BadScript{"wait soon\n", 2, "is not a number"},
+                                           BadScript{"pref k bool 1\n", 2, "type must be"},
+                                           BadScript{"expect scene ~ x\n", 2, "unknown operator"},
+                                           BadScript{"date yesterday\n", 2, "is not a date"},
+                                           BadScript{"press \"unclosed\n", 2, "unterminated quote"},
+                                           BadScript{"click Locked\n", 2, "not interactable"},
+                                           BadScript{"load Nowhere\n", 2, "no scene named"},
+                                           BadScript{"expect scene == Elsewhere\n", 1, "saw \"Untitled\""}));
 
 // Every numeric argument of every built-in verb, past its limits: a script
 // error naming the line, found before the first line has run (the pref and
@@ -134,32 +133,26 @@ TEST_P(OutOfRangeTest, IsAScriptErrorBeforeAnythingRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, OutOfRangeTest,
-    ::testing::Values(OutOfRange{"wait 1e9", "'1e9' is out of range (0 to 86400 seconds)"},
-                      OutOfRange{"wait nan", "'nan' is out of range"},
-                      OutOfRange{"wait inf", "'inf' is out of range"},
-                      OutOfRange{"wait -5", "'-5' is out of range"},
-                      OutOfRange{"wait 1e400", "'1e400' is out of range"},
-                      OutOfRange{"wait 0x10", "'0x10' is not a number"},
-                      OutOfRange{"frames -5", "'-5' is out of range (0 to 5184000 frames)"},
-                      OutOfRange{"frames 1e18", "'1e18' is not a whole number"},
-                      OutOfRange{"frames 1000000000000000000", "is out of range"},
-                      OutOfRange{"frames 99999999999999999999", "is out of range"},
-                      OutOfRange{"frames 2.5", "is not a whole number"},
-                      OutOfRange{"hold Tap 1e308", "'1e308' is out of range"},
-                      OutOfRange{"hold Tap -1", "'-1' is out of range"},
-                      OutOfRange{"until scene == x 1e308", "'1e308' is out of range"},
-                      OutOfRange{"until scene == x nan", "'nan' is out of range"},
-                      OutOfRange{"until scene ~ x 1", "unknown operator"},
-                      OutOfRange{"pref K int 99999999999999", "'99999999999999' is out of range"},
-                      OutOfRange{"pref K int -2147483649", "is out of range"},
-                      OutOfRange{"pref K int 1.5", "is not a whole number"},
-                      OutOfRange{"pref K float 1e39", "'1e39' is out of range"},
-                      OutOfRange{"pref K float nan", "'nan' is out of range"},
-                      OutOfRange{"accel 0 -1 1e30", "'1e30' is out of range (-100 to 100 g)"},
-                      OutOfRange{"accel nan 0 0", "'nan' is out of range"},
-                      OutOfRange{"date 2026-13-01T00:00:00", "is not a date"},
-                      OutOfRange{"network maybe", "network takes on or off"},
-                      OutOfRange{"load Nowhere", "no scene named 'Nowhere'"}),
+    ::testing::Values(
+        OutOfRange{"wait 1e9", "'1e9' is out of range (0 to 86400 seconds)"},
+        OutOfRange{"wait nan", "'nan' is out of range"}, OutOfRange{"wait inf", "'inf' is out of range"},
+        OutOfRange{"wait -5", "'-5' is out of range"}, OutOfRange{"wait 1e400", "'1e400' is out of range"},
+        OutOfRange{"wait 0x10", "'0x10' is not a number"},
+        OutOfRange{"frames -5", "'-5' is out of range (0 to 5184000 frames)"},
+        OutOfRange{"frames 1e18", "'1e18' is not a whole number"},
+        OutOfRange{"frames 1000000000000000000", "is out of range"},
+        OutOfRange{"frames 99999999999999999999", "is out of range"}, OutOfRange{"frames 2.5", "is not a whole number"},
+        OutOfRange{"hold Tap 1e308", "'1e308' is out of range"}, OutOfRange{"hold Tap -1", "'-1' is out of range"},
+        OutOfRange{"until scene == x 1e308", "'1e308' is out of range"},
+        OutOfRange{"until scene == x nan", "'nan' is out of range"},
+        OutOfRange{"until scene ~ x 1", "unknown operator"},
+        OutOfRange{"pref K int 99999999999999", "'99999999999999' is out of range"},
+        OutOfRange{"pref K int -2147483649", "is out of range"}, OutOfRange{"pref K int 1.5", "is not a whole number"},
+        OutOfRange{"pref K float 1e39", "'1e39' is out of range"},
+        OutOfRange{"pref K float nan", "'nan' is out of range"},
+        OutOfRange{"accel 0 -1 1e30", "'1e30' is out of range (-100 to 100 g)"},
+        OutOfRange{"accel nan 0 0", "'nan' is out of range"}, OutOfRange{"date 2026-13-01T00:00:00", "is not a date"},
+        OutOfRange{"network maybe", "network takes on or off"}, OutOfRange{"load Nowhere", "no scene named 'Nowhere'"}),
     [](const auto& testInfo) {
       const std::string line = testInfo.param.line;
       return line.substr(0, line.find(' ')) + "_" + std::to_string(testInfo.index);
@@ -197,9 +190,7 @@ TEST_F(ScriptRunnerTest, ABadLineStopsTheScriptBeforeAnythingRuns) {
   EXPECT_FALSE(engine.Store().HasKey("a"));
 }
 
-TEST_F(ScriptRunnerTest, UnreadableFileIsAScriptError) {
-  EXPECT_EQ(runner.RunFile("/nonexistent/script.txt"), 2);
-}
+TEST_F(ScriptRunnerTest, UnreadableFileIsAScriptError) { EXPECT_EQ(runner.RunFile("/nonexistent/script.txt"), 2); }
 
 TEST_F(ScriptRunnerTest, DumpListsActiveObjectsAndAddedSections) {
   auto* menu = GameObject::Create("Menu");
@@ -291,8 +282,7 @@ TEST_P(ScriptOutputRefusalTest, RefusesAnythingButARegularFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ScriptOutputRefusalTest,
-                         ::testing::Values(RefusedTarget{"folder", "is a folder"},
-                                           RefusedTarget{"fifo", "is a fifo"},
+                         ::testing::Values(RefusedTarget{"folder", "is a folder"}, RefusedTarget{"fifo", "is a fifo"},
                                            RefusedTarget{"link", "is a symbolic link"},
                                            RefusedTarget{"device", "is a device"}),
                          [](const auto& testInfo) { return std::string(testInfo.param.kind); });
@@ -323,11 +313,12 @@ TEST_F(ScriptRunnerTest, AnAddedVerbsArgumentCheckRunsBeforeAnyLine) {
         ++runs;
         return "";
       },
-      [](const std::vector<std::string>& args) { return CheckWhole(args[0], {0, 10, "turns"}); });
+      [](const std::vector<std::string>& args) {
+        return CheckWhole(args[0], {0, 10, "turns"});
+      });
   EXPECT_EQ(runner.RunText("spin 3\nspin 11\n"), 2);
   EXPECT_EQ(runs, 0);
-  EXPECT_NE(runner.LastMessage().find("script line 2 (spin): '11' is out of range (0 to 10 turns)"),
-            std::string::npos)
+  EXPECT_NE(runner.LastMessage().find("script line 2 (spin): '11' is out of range (0 to 10 turns)"), std::string::npos)
       << runner.LastMessage();
   EXPECT_EQ(runner.RunText("spin 3\nspin 10\n"), 0);
   EXPECT_EQ(runs, 2);

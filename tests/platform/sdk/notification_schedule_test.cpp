@@ -1,6 +1,6 @@
-#include "platform/sdk/local_notifications.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/sdk/local_notifications.h"
 
 using namespace platform;
 using namespace platform::sdk;

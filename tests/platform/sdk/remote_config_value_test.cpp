@@ -1,9 +1,8 @@
-#include "platform/sdk/remote_config_service.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 
+#include "platform/sdk/remote_config_service.h"
 #include "platform/sdk/remote_values_file.h"
 
 using namespace platform::sdk;
@@ -40,14 +39,24 @@ TEST(RemoteConfigValueTest, CheckedReadsSayNothingForTextThatIsNoNumberOrSwitch)
     std::optional<bool> choice;
   };
   const Case cases[] = {
-      {"30.9", 30.9, std::nullopt}, {" -7 ", -7, std::nullopt},      {"1e3", 1000, std::nullopt},
-      {"1", 1, true},               {"0.0", 0, false},               {"-0", 0, false},
-      {"true", std::nullopt, true}, {"No", std::nullopt, false},     {"on", std::nullopt, true},
+      {"30.9", 30.9, std::nullopt},
+      {" -7 ", -7, std::nullopt},
+      {"1e3", 1000, std::nullopt},
+      {"1", 1, true},
+      {"0.0", 0, false},
+      {"-0", 0, false},
+      {"true", std::nullopt, true},
+      {"No", std::nullopt, false},
+      {"on", std::nullopt, true},
       {"1e400", std::nullopt, std::nullopt},  // too large for a double
-      {"-1e400", std::nullopt, std::nullopt}, {"abc", std::nullopt, std::nullopt},
-      {"nan", std::nullopt, std::nullopt},    {"inf", std::nullopt, std::nullopt},
-      {"0x10", std::nullopt, std::nullopt},   {"", std::nullopt, std::nullopt},
-      {"1.5.2", std::nullopt, std::nullopt},  {"2", 2, std::nullopt},
+      {"-1e400", std::nullopt, std::nullopt},
+      {"abc", std::nullopt, std::nullopt},
+      {"nan", std::nullopt, std::nullopt},
+      {"inf", std::nullopt, std::nullopt},
+      {"0x10", std::nullopt, std::nullopt},
+      {"", std::nullopt, std::nullopt},
+      {"1.5.2", std::nullopt, std::nullopt},
+      {"2", 2, std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

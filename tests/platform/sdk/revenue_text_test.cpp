@@ -39,8 +39,12 @@ TEST(RevenueText, IsPlainDecimalWithTheFewestDigitsThatReadBack) {
 }
 
 TEST(RevenueText, ExtremeValuesStillReadBackAndNeverUseAnExponent) {
-  const double values[] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
-                           std::numeric_limits<double>::min(), 5e-324, 1.7e-300, 3.3e250};
+  const double values[] = {std::numeric_limits<double>::max(),
+                           std::numeric_limits<double>::denorm_min(),
+                           std::numeric_limits<double>::min(),
+                           5e-324,
+                           1.7e-300,
+                           3.3e250};
   for (double value : values) {
     const std::string text = RevenueText(value);
     SCOPED_TRACE(text.substr(0, 40));

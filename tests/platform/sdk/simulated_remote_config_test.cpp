@@ -1,13 +1,13 @@
 #include "platform/sdk/simulated_remote_config.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
-
 #include <memory>
 #include <optional>
+
+#include <unistd.h>
 
 #include "platform/core/engine.h"
 #include "platform/sdk/sdk_services.h"

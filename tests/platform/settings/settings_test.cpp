@@ -1,14 +1,16 @@
+#include "platform/settings/settings.h"
+
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "platform/core/engine.h"
 #include "platform/log/log.h"
-#include "platform/settings/settings.h"
 
 using namespace platform;
 using nlohmann::json;
@@ -149,7 +151,8 @@ TEST_F(SettingsTest, ValueOfTheWrongTypeReadsTheDefaultAndWarnsOnce) {
   ASSERT_TRUE(settings.LoadText(R"({
     "ads": {"load_delay_frames": "thirty", "fill_rate": true, "enabled": 1, "app_key": 5, "units": 3},
     "network": 7
-  })", "test"));
+  })",
+                                "test"));
   for (int read = 0; read < 2; ++read) {
     EXPECT_EQ(settings.GetInt("ads.load_delay_frames"), 30);
     EXPECT_FLOAT_EQ(settings.GetFloat("ads.fill_rate"), 0.8f);

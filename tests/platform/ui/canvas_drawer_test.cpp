@@ -9,8 +9,8 @@
 #include "platform/render/render_system.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_mask.h"
-#include "ui_test_scene.h"
 #include "tests/support/gl_required.h"
+#include "ui_test_scene.h"
 
 namespace platform::ui {
 namespace {

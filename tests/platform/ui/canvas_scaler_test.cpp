@@ -36,7 +36,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasScalerTest,
                                            ScaleCase{"Tall_Blend", {1080, 2400}, 0.5f, 1.118034f, {966.0f, 2146.6f}},
                                            ScaleCase{"SmallSameShape", {720, 1280}, 0, 2.f / 3, {1080, 1920}},
                                            ScaleCase{"LargeSameShape", {1440, 2560}, 0.5f, 4.f / 3, {1080, 1920}}),
-                         [](const ::testing::TestParamInfo<ScaleCase>& testInfo) { return std::string(testInfo.param.name); });
+                         [](const ::testing::TestParamInfo<ScaleCase>& testInfo) {
+                           return std::string(testInfo.param.name);
+                         });
 
 // A top bar pinned to the top edge stays at the top on a taller phone, and
 // matching the height shrinks the canvas's width instead.

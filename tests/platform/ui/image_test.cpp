@@ -64,8 +64,8 @@ TEST(RadialFillTest, CoversTheSweptShareOfThePicture) {
     float amount;
     double area;
   };
-  for (const Case& c : {Case{0, 0}, Case{0.125f, 0.125}, Case{0.25f, 0.25}, Case{0.5f, 0.5}, Case{0.875f, 0.875},
-                        Case{1, 1}}) {
+  for (const Case& c :
+       {Case{0, 0}, Case{0.125f, 0.125}, Case{0.25f, 0.25}, Case{0.5f, 0.5}, Case{0.875f, 0.875}, Case{1, 1}}) {
     EXPECT_NEAR(Area(RadialFillRects(c.amount, RadialOrigin::Top, true, 48)), c.area, 0.02) << c.amount;
   }
 }

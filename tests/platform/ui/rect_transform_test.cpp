@@ -22,8 +22,8 @@ class PlaceTest : public ::testing::TestWithParam<PlaceCase> {};
 // The parent is the reference canvas: centred on its pivot, 1080 x 1920.
 TEST_P(PlaceTest, PivotAndRectangleFollowAnchors) {
   const PlaceCase& c = GetParam();
-  const Placement p =
-      RectTransform::Place({-540, -960, 1080, 1920}, c.anchorMin, c.anchorMax, c.pivot, c.anchoredPosition, c.sizeDelta);
+  const Placement p = RectTransform::Place({-540, -960, 1080, 1920}, c.anchorMin, c.anchorMax, c.pivot,
+                                           c.anchoredPosition, c.sizeDelta);
   ExpectNear(p.position, c.position);
   ExpectNear(p.rect, c.rect);
 }
@@ -31,7 +31,14 @@ TEST_P(PlaceTest, PivotAndRectangleFollowAnchors) {
 INSTANTIATE_TEST_SUITE_P(
     Anchors, PlaceTest,
     ::testing::Values(
-        PlaceCase{"CentrePinned", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {100, 50}, {200, 100}, {100, 50}, {-100, -50, 200, 100}},
+        PlaceCase{"CentrePinned",
+                  {.5f, .5f},
+                  {.5f, .5f},
+                  {.5f, .5f},
+                  {100, 50},
+                  {200, 100},
+                  {100, 50},
+                  {-100, -50, 200, 100}},
         PlaceCase{"StretchFull", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0}, {0, 0}, {-540, -960, 1080, 1920}},
         PlaceCase{"StretchInset", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-40, -20}, {0, 0}, {-520, -950, 1040, 1900}},
         PlaceCase{"TopLeftPinned", {0, 1}, {0, 1}, {0, 1}, {10, -20}, {100, 50}, {-530, 940}, {0, -50, 100, 50}},

@@ -29,7 +29,7 @@ TEST_F(UiEventSystemTest, TopmostGraphicWinsInDrawingOrder) {
   Image* under = Box("Under", nullptr, {0, 0}, {400, 400});
   Image* over = Box("Over", nullptr, {100, 0}, {400, 400});
   Image* child = Box("Child", under->Owner(), {-150, 0}, {50, 50});
-  EXPECT_EQ(ui.HitTest(Screen({150, 0})), over->Owner());   // later sibling over earlier
+  EXPECT_EQ(ui.HitTest(Screen({150, 0})), over->Owner());    // later sibling over earlier
   EXPECT_EQ(ui.HitTest(Screen({-150, 0})), child->Owner());  // child over parent
   EXPECT_EQ(ui.HitTest(Screen({-150, 150})), under->Owner());
   EXPECT_EQ(ui.HitTest(Screen({600, 0})), nullptr);
@@ -45,8 +45,8 @@ TEST_F(UiEventSystemTest, CanvasesHitBySortingOrderThenActivation) {
   laterCanvas->AddComponent<Canvas>();
   GameObject* later = Box("LaterBox", laterCanvas, {0, 0}, {300, 300})->Owner();
 
-  EXPECT_EQ(ui.HitTest(Screen({0, 0})), popup);          // order 10 above order 0
-  EXPECT_EQ(ui.HitTest(Screen({120, 0})), later);        // equal order: activated later is on top
+  EXPECT_EQ(ui.HitTest(Screen({0, 0})), popup);    // order 10 above order 0
+  EXPECT_EQ(ui.HitTest(Screen({120, 0})), later);  // equal order: activated later is on top
   popupCanvas->SetActive(false);
   EXPECT_EQ(ui.HitTest(Screen({0, 0})), later);
   laterCanvas->SetActive(false);
@@ -80,8 +80,8 @@ TEST_F(UiEventSystemTest, WhatPressesIgnore) {
          holder.GetComponent<RectTransform>()->SizeDelta({10, 10});
        },
        false},
-      {"faded group that still blocks", [](Image&, GameObject& holder) { holder.AddComponent<CanvasGroup>()->Alpha(0); },
-       true},
+      {"faded group that still blocks",
+       [](Image&, GameObject& holder) { holder.AddComponent<CanvasGroup>()->Alpha(0); }, true},
       {"transparent image", [](Image& top, GameObject&) { top.Alpha(0); }, true},
   };
   for (const Case& c : cases) {

@@ -11,8 +11,6 @@
 // Scenarios: pour-first, pour-second, picture-first, picture-second,
 // record-first, record-second, scene-start, scene-after-cup, random.
 // Exit 0 when every promise held; 1 with one line per broken promise.
-#include <sys/stat.h>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -25,10 +23,12 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/game_process.h"
+#include <sys/stat.h>
+
 #include "tests/robustness/crash/restart_script.h"
-#include "tests/support/saved_state.h"
 #include "tests/robustness/crash/state_checks.h"
+#include "tests/support/game_process.h"
+#include "tests/support/saved_state.h"
 
 namespace fs = std::filesystem;
 using namespace robustness;
@@ -38,15 +38,15 @@ namespace {
 struct Options {
   std::string game, scripts, work, scenario;
   unsigned seed = 20260310;
-  int rounds = 3;        // random kills in the "random" scenario
-  int runLimit = 90;     // seconds one run of the game may take (sanitizer builds need more)
+  int rounds = 3;     // random kills in the "random" scenario
+  int runLimit = 90;  // seconds one run of the game may take (sanitizer builds need more)
 };
 
 // How the killed run dies.
 struct KillPlan {
-  std::string crashAt;  // FIZZMUG_CRASH_AT: the game kills itself there
-  int pour = 0;         // or: killed a few milliseconds into the N-th pour
-  double atSeconds = 0; // or: killed at this wall-clock moment
+  std::string crashAt;   // FIZZMUG_CRASH_AT: the game kills itself there
+  int pour = 0;          // or: killed a few milliseconds into the N-th pour
+  double atSeconds = 0;  // or: killed at this wall-clock moment
 };
 
 KillPlan CrashAt(const char* point) { return KillPlan{point, 0, 0}; }
@@ -56,8 +56,8 @@ KillPlan AtSeconds(double s) { return KillPlan{"", 0, s}; }
 struct Scenario {
   const char* name;
   KillPlan plan;
-  int cupsAtKill;    // records saved when the game dies (fresh folder)
-  bool leavesTemp;   // a picture half way: temporary file written, not renamed
+  int cupsAtKill;   // records saved when the game dies (fresh folder)
+  bool leavesTemp;  // a picture half way: temporary file written, not renamed
 };
 
 const Scenario kScenarios[] = {
@@ -124,7 +124,8 @@ class CrashTest {
     seconds_ += outcome.seconds;
     lastLog_ = log;
     if (outcome.timedOut)
-      failures_.push_back(label + ": still running after " + std::to_string(options_.runLimit) + " s (see " + log + ")");
+      failures_.push_back(label + ": still running after " + std::to_string(options_.runLimit) + " s (see " + log +
+                          ")");
     return outcome;
   }
 
@@ -152,7 +153,8 @@ class CrashTest {
       const auto due = std::chrono::steady_clock::now() + std::chrono::duration<double>(plan.atSeconds);
       killWhen = [due] { return std::chrono::steady_clock::now() >= due; };
     }
-    const GameProcess::Outcome outcome = Play((fs::path(options_.scripts) / "make_two_cups.txt").string(), env, killWhen, label);
+    const GameProcess::Outcome outcome =
+        Play((fs::path(options_.scripts) / "make_two_cups.txt").string(), env, killWhen, label);
     if (plan.atSeconds > 0 && outcome.exited && outcome.code == 0) {
       std::printf("%s: the game finished before the kill at %.2f s\n", label.c_str(), plan.atSeconds);
     } else if (!outcome.killed) {
@@ -253,13 +255,20 @@ int main(int argc, char** argv) {
   Options options;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string flag = argv[i], value = argv[i + 1];
-    if (flag == "--game") options.game = value;
-    else if (flag == "--scripts") options.scripts = value;
-    else if (flag == "--work") options.work = value;
-    else if (flag == "--scenario") options.scenario = value;
-    else if (flag == "--seed") options.seed = static_cast<unsigned>(std::stoul(value));
-    else if (flag == "--rounds") options.rounds = std::stoi(value);
-    else if (flag == "--run-limit") options.runLimit = std::stoi(value);
+    if (flag == "--game")
+      options.game = value;
+    else if (flag == "--scripts")
+      options.scripts = value;
+    else if (flag == "--work")
+      options.work = value;
+    else if (flag == "--scenario")
+      options.scenario = value;
+    else if (flag == "--seed")
+      options.seed = static_cast<unsigned>(std::stoul(value));
+    else if (flag == "--rounds")
+      options.rounds = std::stoi(value);
+    else if (flag == "--run-limit")
+      options.runLimit = std::stoi(value);
   }
   if (options.game.empty() || options.scripts.empty() || options.work.empty() || options.scenario.empty()) {
     std::fprintf(stderr,

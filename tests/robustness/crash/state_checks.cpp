@@ -1,8 +1,8 @@
 #include "tests/robustness/crash/state_checks.h"
 
-#include <nlohmann/json.hpp>
-
 #include <set>
+
+#include <nlohmann/json.hpp>
 
 namespace robustness {
 namespace {
@@ -63,7 +63,8 @@ void CheckAfterRestart(const SavedState& atKill, const SavedState& after, Failur
       failures.push_back("after the restart: the picture " + name + " of record " + std::to_string(k) + " was lost");
   }
   const std::string fresh = after.Text(AvatarKey(cups)).value_or("");
-  if (older.count(fresh)) failures.push_back("after the restart: the new cup took the picture name " + fresh + " of an older one");
+  if (older.count(fresh))
+    failures.push_back("after the restart: the new cup took the picture name " + fresh + " of an older one");
   const auto picture = after.pictures.find(fresh);
   if (picture == after.pictures.end() || !picture->second)
     failures.push_back("after the restart: the new cup's picture '" + fresh + "' did not land");

@@ -1,5 +1,6 @@
 #include "gameplay/cup.h"
 
-#include "shell/widget.h"
-#  include  <classic/glass_manager.h>
+#include <classic/glass_manager.h>
+
 #include "collection/save_data.h"
+#include "shell/widget.h"
