@@ -4,7 +4,8 @@
 # (scripts/fuzz.sh; FUZZ_SECONDS per target).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+# clang-format for the layout check (tests/layers).
+bash scripts/install-deps.sh clang-format
 jobs=$(nproc 2>/dev/null || echo 2)
 # The lean "ci" build (optimised, no debug info, no benchmarks) keeps a clean
 # clone on two cores well inside half an hour.
