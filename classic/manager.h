@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "classic/classic_counts.h"
 #include "classic/data_game.h"
 #include "core/one_instance.h"
 #include "platform/core/component.h"
@@ -37,8 +38,8 @@ class UIManager;
 
 class Manager : public Scrips::GameManagement::OneInstance<Manager, Scrips::GameManagement::InstanceRule::NewestWins> {
  public:
-  static constexpr int kComponentCount = 24;
-  static constexpr int kGlassCount = 8;
+  static constexpr int kComponentCount = kClassicComponentCount;
+  static constexpr int kGlassCount = kClassicGlassCount;
   static constexpr float kWinEventSeconds = 300;
   static constexpr const char* kFirstDataKey = "FirstData";
   static constexpr const char* kComponentUnlockKey = "ComponentUnlock";

@@ -1,8 +1,7 @@
 #include "content/classic/classic_catalogue.h"
 
-#include "classic/manager.h"
+#include "classic/classic_counts.h"
 #include "content/data/data_reader.h"
-#include "content/data/shipped_data.h"
 #include "platform/log/log.h"
 
 namespace content::classic {
@@ -27,24 +26,21 @@ ClassicCatalogue ClassicCatalogue::FromJson(std::string_view text) {
   data::DataReader reader(kDataFile, text);
   if (!reader.Readable()) {
     platform::Log::Error("classic: the level data cannot be read; the classic screen has no levels");
-    return ClassicCatalogue{};
+    ClassicCatalogue empty;
+    empty.problems = reader.Problems();
+    return empty;
   }
   ClassicCatalogue catalogue;
   reader.Object("dataGame", catalogue.dataGame);
   reader.InPlace("components", catalogue.components);
   reader.InPlace("glasses", catalogue.glasses);
-  if (catalogue.components.size() != static_cast<size_t>(Manager::kComponentCount))
+  if (catalogue.components.size() != static_cast<size_t>(kClassicComponentCount))
     reader.Problem("\"components\"", std::to_string(catalogue.components.size()) + " listed, not " +
-                                         std::to_string(Manager::kComponentCount));
-  if (catalogue.glasses.size() != static_cast<size_t>(Manager::kGlassCount))
+                                         std::to_string(kClassicComponentCount));
+  if (catalogue.glasses.size() != static_cast<size_t>(kClassicGlassCount))
     reader.Problem("\"glasses\"",
-                   std::to_string(catalogue.glasses.size()) + " listed, not " + std::to_string(Manager::kGlassCount));
+                   std::to_string(catalogue.glasses.size()) + " listed, not " + std::to_string(kClassicGlassCount));
   catalogue.problems = reader.Problems();
-  return catalogue;
-}
-
-const ClassicCatalogue& ClassicData() {
-  static const ClassicCatalogue catalogue = ClassicCatalogue::FromJson(data::ShippedText(ClassicCatalogue::kDataFile));
   return catalogue;
 }
 

@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "classic/classic_counts.h"
+#include "content/classic/classic_catalogue.h"
 #include "content/gameplay/catalogue.h"
 #include "fuzz/checks/reader_checks.h"
 
@@ -54,6 +56,25 @@ std::string Broken(const Catalogue& c) {
   return "";
 }
 
+// The classic levels name components and glasses by place, so the reader
+// keeps every entry; what it must do is say so when the file is not whole,
+// blame every problem on the file, and give each glass an outline to build.
+std::string CheckClassicLevels(std::string_view text) {
+  using content::classic::ClassicCatalogue;
+  const ClassicCatalogue catalogue = ClassicCatalogue::FromJson(text);
+  const std::string name = ClassicCatalogue::kDataFile;
+  for (const std::string& problem : catalogue.problems)
+    if (problem.rfind("data/" + name + ": ", 0) != 0) return name + ": a problem not blamed on it: " + problem;
+  const bool whole = catalogue.components.size() == static_cast<size_t>(kClassicComponentCount) &&
+                     catalogue.glasses.size() == static_cast<size_t>(kClassicGlassCount);
+  if (!whole && catalogue.problems.empty()) return name + ": a catalogue of the wrong size, with no problem";
+  for (const auto& glass : catalogue.glasses)
+    if (glass.Shape().outer.size() < 2) return name + ": glass " + glass.name + " has no outline";
+  if (ClassicCatalogue::FromJson(text).problems != catalogue.problems)
+    return name + ": a second read found other problems";
+  return "";
+}
+
 }  // namespace
 
 std::string CheckDataFile(Bytes bytes) {
@@ -77,7 +98,7 @@ std::string CheckDataFile(Bytes bytes) {
     if (content::gameplay::ReadCatalogue(only).problems != catalogue.problems)
       return name + ": a second read found other problems";
   }
-  return "";
+  return CheckClassicLevels(text);
 }
 
 }  // namespace fuzz

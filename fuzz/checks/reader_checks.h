@@ -31,9 +31,11 @@ std::string CheckScript(Bytes bytes);
 // encodes and decodes again to the same pixels.
 std::string CheckPngPicture(Bytes bytes);
 // A data file of the game (data/*.json), read as each catalogue file in
-// turn: whatever gets through has names that are there and unique, known
-// locks, panels and shapes, cup outlines a glass can be made of, and colours and sizes in range; every problem
-// names its file, and reading again finds the same problems.
+// turn and as the classic levels: whatever gets through has names that are
+// there and unique, known locks, panels and shapes, cup outlines a glass can
+// be made of, and colours and sizes in range; a classic catalogue of the
+// wrong size is reported; every problem names its file, and reading again
+// finds the same problems.
 std::string CheckDataFile(Bytes bytes);
 
 }  // namespace fuzz

@@ -55,6 +55,11 @@ Engine::Engine(EngineConfig config) : previous_(CurrentSlot()) {
   activeScene_ = std::make_unique<Scene>("Untitled");
 }
 
+uint64_t Engine::NextSeed() {
+  lastSeed_ += kSeedStep;
+  return lastSeed_;
+}
+
 Engine::~Engine() {
   CurrentSlot() = this;  // teardown callbacks still see this engine
   // Teardown callbacks may make objects (a singleton's Instance() recreating

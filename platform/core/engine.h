@@ -19,6 +19,7 @@
 //   9. systems' FrameEnd (layout, drawing when asked)
 //  10. deferred destruction
 // docs/LIFECYCLE.md spells out the order of the component callbacks.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -130,6 +131,12 @@ class Engine {
   // Hidden holder of template prototypes; inactive, never part of any scene.
   GameObject& PrototypeHolder();
 
+  // A new seed for each thing that needs a random stream of its own and was
+  // given none (a particle system without a seed). The sequence belongs to
+  // the run: every engine hands out the same seeds in the same order, so a
+  // second run in one process looks like the first.
+  uint64_t NextSeed();
+
  private:
   friend class GameObject;
   friend class Component;
@@ -176,7 +183,11 @@ class Engine {
   bool paused_ = false;
   bool quitRequested_ = false;
   bool ownsLogFile_ = false;
+  uint64_t lastSeed_ = kFirstSeed;
   Engine* previous_ = nullptr;
+
+  static constexpr uint64_t kSeedStep = 0x9E3779B97F4A7C15ull;  // odd: the sequence never repeats early
+  static constexpr uint64_t kFirstSeed = kSeedStep;
 };
 
 }  // namespace platform

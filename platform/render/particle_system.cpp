@@ -4,15 +4,19 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/core/engine.h"
 #include "platform/render/renderer2d.h"
 
 namespace platform {
 namespace {
 
-uint64_t NextSeed() {
-  static uint64_t counter = 0x9E3779B97F4A7C15ull;
-  counter += 0x9E3779B97F4A7C15ull;
-  return counter;
+// A system made with no engine about (a bare simulation) and no seed of its
+// own: still reproducible, one stream for all of them.
+constexpr uint64_t kSeedWithoutEngine = 0x3C6EF372FE94F82Aull;
+
+uint64_t UnchosenSeed() {
+  Engine* engine = Engine::CurrentOrNull();
+  return engine ? engine->NextSeed() : kSeedWithoutEngine;
 }
 
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.f;
@@ -25,7 +29,7 @@ void ParticleSystem::Def(ParticleSystemDef def) {
   def_ = std::move(def);
   std::stable_sort(def_.bursts.begin(), def_.bursts.end(),
                    [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
-  rng_ = def_.seed ? def_.seed * 0x2545F4914F6CDD1Dull : NextSeed();
+  rng_ = def_.seed ? def_.seed * 0x2545F4914F6CDD1Dull : UnchosenSeed();
   if (rng_ == 0) rng_ = 1;
 }
 

@@ -49,7 +49,7 @@ struct ParticleSystemDef {
   // World space: live particles stay where they were emitted when the
   // emitter moves (sparkles, smoke). Local: they move with it.
   bool worldSpace = true;
-  uint32_t seed = 0;  // 0: a different sequence for every system
+  uint32_t seed = 0;  // 0: a different sequence for every system of a run, the same ones in every run
 };
 
 }  // namespace platform

@@ -18,6 +18,7 @@
 #include "notifications/notification_helper.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/render/particle_system.h"
 #include "shell/audio_manager.h"
 #include "shell/message_gate.h"
 #include "shell/message_spawner.h"
@@ -100,6 +101,25 @@ TEST(TwoRunsTest, ALaterRunStartsAsAFreshLaunch) {
   platform::Engine second;
   ExpectFresh("after an earlier run");
   EXPECT_EQ(Scrips::V2::GameRandom::Range(0.f, 1.f), firstDraw) << "every run draws the same unless seeded";
+}
+
+// Where the particles of the first two unseeded systems of a run start off to.
+std::vector<platform::Vec2> ParticleVelocitiesOfARun() {
+  platform::Engine run;
+  std::vector<platform::Vec2> velocities;
+  for (int system = 0; system < 2; ++system) {
+    platform::ParticleSystem particles;
+    particles.Emit(3);
+    for (const platform::Particle& p : particles.Particles()) velocities.push_back(p.velocity);
+  }
+  return velocities;
+}
+
+TEST(TwoRunsTest, ALaterRunsParticlesAreTheFirstRunsOnes) {
+  const std::vector<platform::Vec2> first = ParticleVelocitiesOfARun();
+  ASSERT_EQ(first.size(), 6u);
+  EXPECT_NE(first[0], first[3]) << "two systems of one run share a stream";
+  EXPECT_EQ(ParticleVelocitiesOfARun(), first);
 }
 
 TEST(TwoRunsTest, ARunInsideAnotherSeesNoneOfItsStateAndLeavesItAsItWas) {
