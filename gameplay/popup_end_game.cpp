@@ -18,6 +18,9 @@ namespace Scrips::V2 {
 
 void PopupEndGame::OnEnable() {
   _isClosing = false;
+  // Bound when the popup opens, not when it first starts: Start runs a frame
+  // later, when the drink screen may already have been loaded again.
+  _emptied = platform::Handle<GamePlay>(GamePlay::Live());
   EventDispatcherExtension::RegisterListener(*this, EventID::ReturnHome, &PopupEndGame::CloseOnLeaving);
   Show();
 }
@@ -37,9 +40,12 @@ void PopupEndGame::CloseOnLeaving() {
 
 // Home closes the popup through its event; a drink screen left any other way
 // (a scene switched from outside) must not leave it standing over the home
-// screen, where its Again button has nothing to do.
+// screen, where its Again button has nothing to do, nor over a drink screen
+// loaded again, where Again would set the new, unfinished drink waiting for
+// a shake and so make it drinkable.
 void PopupEndGame::Update() {
-  if (!_isClosing && platform::Engine::Current().ActiveSceneName() != GamePlay::kSceneName) CloseOnLeaving();
+  if (_isClosing) return;
+  if (platform::Engine::Current().ActiveSceneName() != GamePlay::kSceneName || !_emptied) CloseOnLeaving();
 }
 
 void PopupEndGame::Start() {
@@ -72,7 +78,7 @@ void PopupEndGame::AfterClose(platform::Handle<PopupEndGame> self) {
   // left while the interstitial was up, and began a new drink, must not find
   // that new drink waiting for a shake (a shake would pour into it and make
   // it drinkable half made).
-  AdsControl::Instance().ShowInterstitial([emptied = platform::Handle<GamePlay>(GamePlay::Live())] {
+  AdsControl::Instance().ShowInterstitial([emptied = self->_emptied] {
     if (GamePlay* gamePlay = emptied.Get()) WaitForShake(*gamePlay);
   });
 }

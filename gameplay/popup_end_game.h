@@ -9,7 +9,8 @@
 // both happen twice and the second pick stays. Outside the "GamePlay" scene
 // it shows itself as it is. A second press of "again" while it closes is
 // ignored, so the popup goes back to the pool once. Leaving with Home while
-// it is open closes it at once.
+// it is open closes it at once, and so does leaving the drink it was shown
+// for in any other way (another scene, or the drink screen loaded again).
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ class PopupEndGame : public Scrips::GameManagement::Singleton<PopupEndGame> {
   static void WaitForShake(GamePlay& gamePlay);
   void CloseOnLeaving();
   bool _isClosing = false;
+  // The drink screen this display belongs to; a reloaded screen is a new one.
+  platform::Handle<GamePlay> _emptied;
 };
 
 }  // namespace Scrips::V2

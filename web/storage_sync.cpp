@@ -36,9 +36,10 @@ void StorageSync::FrameEnd() {
   last_ = now;
   ++requests_;
 #if defined(__EMSCRIPTEN__)
-  EM_ASM({
-    if (typeof window != = 'undefined' && window.fizzmugSync) window.fizzmugSync();
-  });
+  // The block is JavaScript, which the C++ layout would break.
+  // clang-format off
+  EM_ASM({ if (typeof window !== 'undefined' && window.fizzmugSync) window.fizzmugSync(); });
+  // clang-format on
 #endif
 }
 

@@ -77,35 +77,35 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* fizzmug_screen_dump() {
   return text.c_str();
 }
 
+namespace {
+
+// How a script's run ended, for the page (index.html?script=).
+void ReportScriptEnd(int code) {
+  // The block is JavaScript, which the C++ layout would break.
+  // clang-format off
+  EM_ASM({ if (Module.onScriptFinished) Module.onScriptFinished($0); }, code);
+  // clang-format on
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   // The page's timing mode plays no game of its own (index.html?heaviest=).
   if (argc >= 3 && std::string(argv[1]) == "--heaviest-frame") {
     const int code = web::TimeHeaviestFrames(argv[2], argc >= 4 ? argv[3] : nullptr);
-    EM_ASM(
-        {
-          if (Module.onScriptFinished) Module.onScriptFinished($0);
-        },
-        code);
+    ReportScriptEnd(code);
     return code;
   }
   app::ParsedOptions parsed = app::ParseOptions(argc, argv);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "fizzmug: %s\n", parsed.error.c_str());
     // The page reports it as a script's end would, not by waiting forever.
-    EM_ASM(
-        {
-          if (Module.onScriptFinished) Module.onScriptFinished($0);
-        },
-        2);
+    ReportScriptEnd(2);
     return 2;
   }
   if (const std::string why = content::LoadGameData(); !why.empty()) {
     std::fprintf(stderr, "fizzmug: the game's data cannot be played: %s\n", why.c_str());
-    EM_ASM(
-        {
-          if (Module.onScriptFinished) Module.onScriptFinished($0);
-        },
-        3);
+    ReportScriptEnd(3);
     return 3;
   }
   // Lives as long as the page: the browser calls Frame until the tab closes.
@@ -120,15 +120,12 @@ int main(int argc, char** argv) {
     // A script plays on the virtual clock in one go (the page waits; tests
     // only), then the page reports how it ended and the game stays on screen.
     const int code = game->Run();
-    EM_ASM(
-        {
-          if (Module.onScriptFinished) Module.onScriptFinished($0);
-        },
-        code);
+    ReportScriptEnd(code);
   }
-  EM_ASM({
-    if (Module.onGameStarted) Module.onGameStarted();
-  });
+  // The block is JavaScript, which the C++ layout would break.
+  // clang-format off
+  EM_ASM({ if (Module.onGameStarted) Module.onGameStarted(); });
+  // clang-format on
   emscripten_set_main_loop_arg(Frame, game.get(), 0, false);
   return 0;
 }
