@@ -279,6 +279,23 @@ void Renderer2D::Draw(const ShapeDraw& s) {
   const float radius = std::min(std::max(0.f, s.cornerRadius), std::min(halfW, halfH));
   const float band = std::max(0.f, s.outline), softness = std::max(0.f, s.softness);
 
+  // A vertex of the shape's program: where it lands, its picture and colour,
+  // and where it sits in the shape for the edge's maths.
+  auto shapeVertex = [&](Vec2 p, float pu, float pt, Color c, Vec2 local) {
+    return Vertex{p.x,
+                  p.y,
+                  pu,
+                  pt,
+                  Byte(c.r),
+                  Byte(c.g),
+                  Byte(c.b),
+                  Byte(c.a),
+                  local.x,
+                  local.y,
+                  {halfW, halfH, std::max(0.f, s.cornerRadius), band},
+                  softness};
+  };
+
   // One piece of the shape: the part [fx0, fx1] x [fy0, fy1] of it, as
   // fractions from its bottom-left corner, with the corners' colours and
   // picture carried across.
@@ -291,18 +308,7 @@ void Renderer2D::Draw(const ShapeDraw& s) {
       const Vec2 local = at - centre;
       const Color c = Lerp(bottom, s.color, fy[i]);
       const Vec2 p = s.transform.Apply(at);
-      v[i] = {p.x,
-              p.y,
-              Lerp(u[0], u[1], fx[i]),
-              Lerp(t[0], t[3], fy[i]),
-              Byte(c.r),
-              Byte(c.g),
-              Byte(c.b),
-              Byte(c.a),
-              local.x,
-              local.y,
-              {halfW, halfH, std::max(0.f, s.cornerRadius), band},
-              softness};
+      v[i] = shapeVertex(p, Lerp(u[0], u[1], fx[i]), Lerp(t[0], t[3], fy[i]), c, local);
     }
   };
 
@@ -338,18 +344,7 @@ void Renderer2D::Draw(const ShapeDraw& s) {
     const Vec2 p = s.transform.Apply(corners.p[i]);
     const Vec2 local = corners.p[i] - centre;
     const Color c = i < 2 ? bottom : s.color;
-    v[i] = {p.x,
-            p.y,
-            u[i],
-            t[i],
-            Byte(c.r),
-            Byte(c.g),
-            Byte(c.b),
-            Byte(c.a),
-            local.x,
-            local.y,
-            {halfW, halfH, std::max(0.f, s.cornerRadius), band},
-            softness};
+    v[i] = shapeVertex(p, u[i], t[i], c, local);
   }
 }
 

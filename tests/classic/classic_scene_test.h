@@ -86,22 +86,10 @@ class ClassicTest : public ::testing::Test {
   }
 
   platform::GameObject* Object(const std::string& name) { return test_support::FindObject(engine, name); }
-  bool Shown(const std::string& name) {
-    platform::GameObject* o = Object(name);
-    return o && o->ActiveInHierarchy();
-  }
-  bool Down(const std::string& name) {
-    const auto point = test_support::PressDown(*ui, Object(name));
-    if (point) pressedAt = *point;
-    return point.has_value();
-  }
-  void Up() { ui->PointerUp(pressedAt); }
-  bool Click(const std::string& name) {
-    if (!Down(name)) return false;
-    Up();
-    engine.RunFrames(1);
-    return true;
-  }
+  bool Shown(const std::string& name) { return test_support::Shown(engine, name); }
+  bool Down(const std::string& name) { return finger.Down(name); }
+  void Up() { finger.Up(); }
+  bool Click(const std::string& name) { return finger.Click(name); }
 
   size_t Events(const std::string& name) const {
     size_t n = 0;
@@ -111,13 +99,13 @@ class ClassicTest : public ::testing::Test {
   }
 
   platform::Engine engine;
+  test_support::Finger finger{engine};
   platform::ManualLocalClock* clock = nullptr;
   platform::ui::UiEventSystem* ui = nullptr;
   platform::Input* input = nullptr;
   platform::sdk::FakeAttribution* attribution = nullptr;
   platform::FakeVibration* vibration = nullptr;
   Manager* manager = nullptr;
-  platform::Vec2 pressedAt{};
 };
 
 }  // namespace classic_testing

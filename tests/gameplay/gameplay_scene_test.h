@@ -69,24 +69,12 @@ class GameplaySceneTest : public ::testing::Test {
     platform::GameObject* o = Object(name);
     return o ? o->GetComponent<T>() : nullptr;
   }
-  bool Shown(const std::string& name) {
-    platform::GameObject* o = Object(name);
-    return o && o->ActiveInHierarchy();
-  }
+  bool Shown(const std::string& name) { return test_support::Shown(engine, name); }
 
   // Presses where a player would; false when the control cannot be pressed there.
-  bool Down(const std::string& name) {
-    const auto point = test_support::PressDown(*ui, Object(name));
-    if (point) pressedAt = *point;
-    return point.has_value();
-  }
-  void Up() { ui->PointerUp(pressedAt); }
-  bool Click(const std::string& name) {
-    if (!Down(name)) return false;
-    Up();
-    engine.RunFrames(1);
-    return true;
-  }
+  bool Down(const std::string& name) { return finger.Down(name); }
+  void Up() { finger.Up(); }
+  bool Click(const std::string& name) { return finger.Click(name); }
   void Hold(const std::string& name, double seconds) {
     ASSERT_TRUE(Down(name)) << name;
     engine.RunSeconds(seconds);
@@ -108,12 +96,12 @@ class GameplaySceneTest : public ::testing::Test {
   }
 
   platform::Engine engine;
+  test_support::Finger finger{engine};
   platform::ui::UiEventSystem* ui = nullptr;
   platform::sdk::FakeAttribution* attribution = nullptr;
   platform::sdk::FakeAnalytics* analytics = nullptr;
   platform::FakeVibration* vibration = nullptr;
   Scrips::V2::GamePlay* game = nullptr;
-  platform::Vec2 pressedAt{};
 };
 
 }  // namespace gameplay_testing

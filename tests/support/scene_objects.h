@@ -39,4 +39,38 @@ inline std::optional<platform::Vec2> PressDown(platform::ui::UiEventSystem& ui, 
   return point;
 }
 
+// Whether `path` is in the running scenes and shown.
+inline bool Shown(platform::Engine& engine, const std::string& path) {
+  platform::GameObject* o = FindObject(engine, path);
+  return o && o->ActiveInHierarchy();
+}
+
+// One finger on a running screen, for the fixtures that drive a whole one:
+// it presses where a player would and lifts where it went down.
+class Finger {
+ public:
+  explicit Finger(platform::Engine& engine) : engine_(engine) {}
+
+  // False when `path` is missing or cannot be pressed now.
+  bool Down(const std::string& path) {
+    const auto point = PressDown(Ui(), FindObject(engine_, path));
+    if (point) pressedAt_ = *point;
+    return point.has_value();
+  }
+  void Up() { Ui().PointerUp(pressedAt_); }
+  // A press, its release and the frame that answers it.
+  bool Click(const std::string& path) {
+    if (!Down(path)) return false;
+    Up();
+    engine_.RunFrames(1);
+    return true;
+  }
+
+ private:
+  platform::ui::UiEventSystem& Ui() const { return *engine_.GetSystem<platform::ui::UiEventSystem>(); }
+
+  platform::Engine& engine_;
+  platform::Vec2 pressedAt_{};
+};
+
 }  // namespace test_support
