@@ -14,7 +14,7 @@ gameplay::CupShape GlassDef::Shape() const {
                : kind == "bubble" ? gameplay::CupKind::Bubble
                : kind == "jar"    ? gameplay::CupKind::Jar
                                   : gameplay::CupKind::Tumbler;
-  for (const ProfileDef& p : outer) shape.outer.push_back({p.h, p.hw});
+  shape.outer = outer;
   if (shape.outer.size() < 2) shape.outer = {{0, 0.6f}, {2.f, 0.75f}};
   shape.wall = wall;
   shape.innerBottom = innerBottom;

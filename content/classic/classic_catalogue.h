@@ -31,19 +31,10 @@ struct ComponentDef {
   }
 };
 
-struct ProfileDef {
-  float h = 0, hw = 0;
-  template <class V>
-  void Fields(V& v) {
-    v("h", h);
-    v("hw", hw);
-  }
-};
-
 struct GlassDef {
   std::string name;
   std::string kind;  // tumbler, mug, goblet, bubble or jar
-  std::vector<ProfileDef> outer;
+  std::vector<gameplay::ProfilePoint> outer;
   float wall = 0.07f;
   float innerBottom = 0.16f;
   platform::Color tint{0.85f, 0.95f, 1, 1};

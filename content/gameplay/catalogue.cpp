@@ -75,18 +75,9 @@ struct ColourRecord {
   }
 };
 
-struct ProfileRecord {
-  float h = 0, hw = 0;
-  template <class V>
-  void Fields(V& v) {
-    v("h", h);
-    v("hw", hw);
-  }
-};
-
 struct CupRecord {
   std::string name, lock, kind;
-  std::vector<ProfileRecord> outer;
+  std::vector<ProfilePoint> outer;
   float wall = 0, innerBottom = 0;
   ColourRecord tint;
   template <class V>
@@ -204,8 +195,7 @@ void ReadCups(DataReader reader, Catalogue& out) {
     if (const std::string bad = ShapeProblem(c); !bad.empty())
       return reader.Problem(reader.EntryName("cups", i), bad + "; left out");
     if (!NewName(reader, seen, "cups", i, c.name)) return;
-    CupShape shape{c.name, *kind, {}, c.wall, c.innerBottom, {c.tint.r, c.tint.g, c.tint.b, c.tint.a}};
-    for (const ProfileRecord& p : c.outer) shape.outer.push_back({p.h, p.hw});
+    CupShape shape{c.name, *kind, c.outer, c.wall, c.innerBottom, {c.tint.r, c.tint.g, c.tint.b, c.tint.a}};
     out.cups.push_back({c.name, *lock, std::move(shape)});
   });
   AddProblems(reader, out);

@@ -15,8 +15,15 @@
 namespace content::gameplay {
 
 struct ProfilePoint {
-  float h;   // height above the base
-  float hw;  // half width of the outside at that height
+  float h = 0;   // height above the base
+  float hw = 0;  // half width of the outside at that height
+
+  // As the data files write it (data/cups.json, data/classic_levels.json).
+  template <class V>
+  void Fields(V& v) {
+    v("h", h);
+    v("hw", hw);
+  }
 };
 
 enum class CupKind { Tumbler, Mug, Goblet, Bubble, Jar };
